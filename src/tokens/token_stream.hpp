@@ -1,0 +1,188 @@
+#pragma once
+
+// The compiler's token model: what a derive receives and hands back.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "tokens/span.hpp"
+
+namespace morv::tokens {
+
+enum class Spacing : std::uint8_t { Alone, Joint };
+
+enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+
+// An identifier or keyword. A raw identifier keeps its `r#` in the text.
+class Ident {
+ public:
+  Ident(std::string text, Span span) : text_(std::move(text)), span_(span) {}
+
+  const std::string& text() const { return text_; }
+  Span span() const { return span_; }
+  void set_span(Span span) { span_ = span; }
+  bool is_raw() const { return text_.size() > 2 && text_[0] == 'r' && text_[1] == '#'; }
+  // The text without `r#`.
+  std::string_view unraw() const {
+    return is_raw() ? std::string_view(text_).substr(2) : std::string_view(text_);
+  }
+  bool operator==(std::string_view word) const { return text_ == word; }
+
+ private:
+  std::string text_;
+  Span span_;
+};
+
+// One punctuation character. `Joint` when the next character belongs to the same operator.
+class Punct {
+ public:
+  Punct(char ch, Spacing spacing, Span span) : ch_(ch), spacing_(spacing), span_(span) {}
+
+  char ch() const { return ch_; }
+  Spacing spacing() const { return spacing_; }
+  Span span() const { return span_; }
+  void set_span(Span span) { span_ = span; }
+  bool is(char ch) const { return ch_ == ch; }
+
+ private:
+  char ch_;
+  Spacing spacing_;
+  Span span_;
+};
+
+// A literal as written. A literal made from a string value (as `Literal::string` makes one)
+// also keeps that value, so that the bridge can ask the compiler to make it and the compiler's
+// own escaping applies; its text is the escaped source form.
+class Literal {
+ public:
+  static Literal from_text(std::string text, Span span) {
+    return Literal(std::move(text), span, false, std::string());
+  }
+  // Defined with the printer, which owns the escaping rules.
+  static Literal string(std::string_view value, Span span);
+
+  const std::string& text() const { return text_; }
+  Span span() const { return span_; }
+  void set_span(Span span) { span_ = span; }
+  bool is_string_value() const { return is_string_value_; }
+  // The value a string-valued literal was made from; empty for others.
+  const std::string& string_value() const { return value_; }
+
+ private:
+  Literal(std::string text, Span span, bool is_string_value, std::string value)
+      : text_(std::move(text)), span_(span), is_string_value_(is_string_value),
+        value_(std::move(value)) {}
+
+  std::string text_;
+  Span span_;
+  bool is_string_value_;
+  std::string value_;
+};
+
+class TokenStream;
+
+// A delimited group. One span stands for both delimiters.
+class Group {
+ public:
+  Group(Delimiter delimiter, TokenStream stream, Span span);
+
+  Delimiter delimiter() const { return delimiter_; }
+  const TokenStream& stream() const { return *stream_; }
+  Span span() const { return span_; }
+  void set_span(Span span) { span_ = span; }
+
+ private:
+  Delimiter delimiter_;
+  // Shared and immutable, so that copying a group is cheap.
+  std::shared_ptr<const TokenStream> stream_;
+  Span span_;
+};
+
+enum class TokenKind : std::uint8_t { Group, Ident, Punct, Literal };
+
+class TokenTree {
+ public:
+  TokenTree(Group group) : tree_(std::move(group)) {}
+  TokenTree(Ident ident) : tree_(std::move(ident)) {}
+  TokenTree(Punct punct) : tree_(punct) {}
+  TokenTree(Literal literal) : tree_(std::move(literal)) {}
+
+  TokenKind kind() const { return static_cast<TokenKind>(tree_.index()); }
+
+  // Each gives null when the tree is of another kind.
+  const Group* group() const { return std::get_if<Group>(&tree_); }
+  const Ident* ident() const { return std::get_if<Ident>(&tree_); }
+  const Punct* punct() const { return std::get_if<Punct>(&tree_); }
+  const Literal* literal() const { return std::get_if<Literal>(&tree_); }
+
+  bool is_punct(char ch) const {
+    const Punct* p = punct();
+    return p != nullptr && p->ch() == ch;
+  }
+  bool is_ident(std::string_view text) const {
+    const Ident* i = ident();
+    return i != nullptr && i->text() == text;
+  }
+  bool is_group(Delimiter delimiter) const {
+    const Group* g = group();
+    return g != nullptr && g->delimiter() == delimiter;
+  }
+
+  Span span() const;
+  void set_span(Span span);
+
+ private:
+  // Order matches TokenKind.
+  std::variant<Group, Ident, Punct, Literal> tree_;
+};
+
+class TokenStream {
+ public:
+  using const_iterator = std::vector<TokenTree>::const_iterator;
+
+  TokenStream() = default;
+
+  void push(TokenTree tree) { trees_.push_back(std::move(tree)); }
+  void append(const TokenStream& other) {
+    trees_.insert(trees_.end(), other.trees_.begin(), other.trees_.end());
+  }
+  void append(TokenStream&& other) {
+    if (trees_.empty()) {
+      trees_ = std::move(other.trees_);
+    } else {
+      trees_.insert(trees_.end(), std::make_move_iterator(other.trees_.begin()),
+                    std::make_move_iterator(other.trees_.end()));
+    }
+  }
+  void reserve(std::size_t n) { trees_.reserve(n); }
+
+  bool empty() const { return trees_.empty(); }
+  std::size_t size() const { return trees_.size(); }
+  const TokenTree& operator[](std::size_t i) const { return trees_[i]; }
+  const_iterator begin() const { return trees_.begin(); }
+  const_iterator end() const { return trees_.end(); }
+  const TokenTree& back() const { return trees_.back(); }
+
+ private:
+  std::vector<TokenTree> trees_;
+};
+
+inline Group::Group(Delimiter delimiter, TokenStream stream, Span span)
+    : delimiter_(delimiter), stream_(std::make_shared<const TokenStream>(std::move(stream))),
+      span_(span) {}
+
+inline Span TokenTree::span() const {
+  return std::visit([](const auto& tree) { return tree.span(); }, tree_);
+}
+
+inline void TokenTree::set_span(Span span) {
+  std::visit([span](auto& tree) { tree.set_span(span); }, tree_);
+}
+
+}  // namespace morv::tokens
