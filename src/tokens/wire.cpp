@@ -1,0 +1,206 @@
+#include "tokens/wire.hpp"
+
+#include <string_view>
+#include <utility>
+
+namespace morv::tokens {
+
+namespace {
+
+constexpr std::uint8_t tag_ident = 'I';
+constexpr std::uint8_t tag_punct = 'P';
+constexpr std::uint8_t tag_literal = 'L';
+constexpr std::uint8_t tag_string_value = 'S';
+constexpr std::uint8_t tag_open = '(';
+constexpr std::uint8_t tag_close = ')';
+
+class Writer {
+ public:
+  explicit Writer(bool with_span_origin) : with_span_origin_(with_span_origin) {}
+
+  void byte(std::uint8_t b) { out_.push_back(b); }
+  void u32(std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(v >> shift));
+  }
+  void text(std::string_view s) {
+    u32(static_cast<std::uint32_t>(s.size()));
+    out_.insert(out_.end(), s.begin(), s.end());
+  }
+  void span(Span s) {
+    u32(s.index());
+    if (with_span_origin_) byte(s.has_source_position() ? 1 : 0);
+  }
+
+  std::vector<std::uint8_t> take() && { return std::move(out_); }
+
+ private:
+  bool with_span_origin_;
+  std::vector<std::uint8_t> out_;
+};
+
+// Depth-first over the stream with an explicit stack, so that deep nesting costs heap, not
+// stack.
+std::vector<std::uint8_t> encode(const TokenStream& stream, bool input) {
+  Writer w(input);
+  struct Frame {
+    const TokenStream* stream;
+    std::size_t next;
+  };
+  std::vector<Frame> stack{{&stream, 0}};
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    if (frame.next == frame.stream->size()) {
+      stack.pop_back();
+      if (!stack.empty()) w.byte(tag_close);
+      continue;
+    }
+    const TokenTree& tree = (*frame.stream)[frame.next++];
+    if (const Group* group = tree.group()) {
+      w.byte(tag_open);
+      w.span(group->span());
+      w.byte(static_cast<std::uint8_t>(group->delimiter()));
+      // `frame` may dangle once the stack grows.
+      stack.push_back({&group->stream(), 0});
+    } else if (const Ident* ident = tree.ident()) {
+      w.byte(tag_ident);
+      w.span(ident->span());
+      w.text(ident->text());
+    } else if (const Punct* punct = tree.punct()) {
+      w.byte(tag_punct);
+      w.span(punct->span());
+      w.byte(static_cast<std::uint8_t>(punct->ch()));
+      w.byte(punct->spacing() == Spacing::Joint ? 1 : 0);
+    } else if (const Literal* literal = tree.literal()) {
+      if (literal->is_string_value() && !input) {
+        w.byte(tag_string_value);
+        w.span(literal->span());
+        w.text(literal->string_value());
+      } else {
+        w.byte(tag_literal);
+        w.span(literal->span());
+        w.text(literal->text());
+      }
+    }
+  }
+  return std::move(w).take();
+}
+
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> buffer) : buffer_(buffer) {}
+
+  bool at_end() const { return pos_ == buffer_.size(); }
+  std::size_t position() const { return pos_; }
+
+  bool byte(std::uint8_t& out) {
+    if (buffer_.size() - pos_ < 1) return false;
+    out = buffer_[pos_++];
+    return true;
+  }
+  bool u32(std::uint32_t& out) {
+    if (buffer_.size() - pos_ < 4) return false;
+    out = 0;
+    for (int i = 0; i < 4; ++i) out |= static_cast<std::uint32_t>(buffer_[pos_++]) << (8 * i);
+    return true;
+  }
+  bool text(std::string& out) {
+    std::uint32_t length = 0;
+    if (!u32(length) || buffer_.size() - pos_ < length) return false;
+    out.assign(reinterpret_cast<const char*>(buffer_.data() + pos_), length);
+    pos_ += length;
+    return true;
+  }
+  bool span(Span& out) {
+    std::uint32_t index = 0;
+    std::uint8_t origin = 0;
+    if (!u32(index) || !byte(origin) || origin > 1) return false;
+    out = index == 0 ? Span::call_site() : Span::at(index, origin == 1);
+    return true;
+  }
+
+ private:
+  std::span<const std::uint8_t> buffer_;
+  std::size_t pos_ = 0;
+};
+
+WireError malformed(std::string_view what, std::size_t position) {
+  return WireError{"malformed token buffer: " + std::string(what) + " at byte " +
+                   std::to_string(position)};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encode_input(const TokenStream& stream) { return encode(stream, true); }
+
+std::vector<std::uint8_t> encode_output(const TokenStream& stream) {
+  return encode(stream, false);
+}
+
+Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer) {
+  struct Frame {
+    Delimiter delimiter;
+    Span span;
+    TokenStream stream;
+  };
+  // The bottom frame is the whole stream; its delimiter and span are unused.
+  std::vector<Frame> stack;
+  stack.push_back({Delimiter::None, Span::call_site(), TokenStream()});
+  Reader r(buffer);
+  while (!r.at_end()) {
+    const std::size_t start = r.position();
+    std::uint8_t tag = 0;
+    r.byte(tag);
+    Span span;
+    switch (tag) {
+      case tag_ident:
+      case tag_literal: {
+        std::string text;
+        if (!r.span(span) || !r.text(text)) return malformed("truncated or bad token", start);
+        if (text.empty()) return malformed("empty token text", start);
+        if (tag == tag_ident) {
+          stack.back().stream.push(Ident(std::move(text), span));
+        } else {
+          stack.back().stream.push(Literal::from_text(std::move(text), span));
+        }
+        break;
+      }
+      case tag_punct: {
+        std::uint8_t ch = 0;
+        std::uint8_t spacing = 0;
+        if (!r.span(span) || !r.byte(ch) || !r.byte(spacing) || spacing > 1) {
+          return malformed("truncated or bad punctuation", start);
+        }
+        if (ch <= ' ' || ch >= 0x7f) return malformed("punctuation that is not ASCII", start);
+        stack.back().stream.push(
+            Punct(static_cast<char>(ch), spacing == 1 ? Spacing::Joint : Spacing::Alone, span));
+        break;
+      }
+      case tag_open: {
+        std::uint8_t delimiter = 0;
+        if (!r.span(span) || !r.byte(delimiter) ||
+            delimiter > static_cast<std::uint8_t>(Delimiter::None)) {
+          return malformed("truncated or bad group", start);
+        }
+        if (stack.size() > max_group_depth) {
+          return WireError{"groups nested more than " + std::to_string(max_group_depth) +
+                           " deep are not supported"};
+        }
+        stack.push_back({static_cast<Delimiter>(delimiter), span, TokenStream()});
+        break;
+      }
+      case tag_close: {
+        if (stack.size() == 1) return malformed("a group closes that never opened", start);
+        Frame inner = std::move(stack.back());
+        stack.pop_back();
+        stack.back().stream.push(Group(inner.delimiter, std::move(inner.stream), inner.span));
+        break;
+      }
+      default:
+        return malformed("unknown record", start);
+    }
+  }
+  if (stack.size() != 1) return malformed("a group is not closed", r.position());
+  return std::move(stack.back().stream);
+}
+
+}  // namespace morv::tokens

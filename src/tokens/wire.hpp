@@ -1,0 +1,51 @@
+#pragma once
+
+// The buffer in which token streams cross between the Rust bridge and the core.
+//
+// A stream is a sequence of records in depth-first order; numbers are little-endian.
+//
+//   'I' span text     identifier or keyword; a raw identifier keeps its `r#`
+//   'P' span ch sp    punctuation: one ASCII byte, then 0 for Alone or 1 for Joint
+//   'L' span text     literal, as written
+//   'S' span text     string literal made from a value (output only): the text is the value
+//   '(' span delim    a group opens: 0 parenthesis, 1 brace, 2 bracket, 3 none
+//   ')'               the innermost open group closes
+//
+// `text` is a u32 byte length and that many bytes of UTF-8. `span` is a u32 index into the
+// bridge's span table (0 is the call site); in the input buffer it is followed by one byte, 1
+// when the span has a real source position. The output carries no such byte: the bridge
+// already knows its spans.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "support/result.hpp"
+#include "tokens/token_stream.hpp"
+
+namespace morv::tokens {
+
+// Groups nested deeper than this are refused, so that nothing on either side of the bridge
+// (or the recursive destruction of a stream) can exhaust the stack on hostile input.
+inline constexpr std::size_t max_group_depth = 1024;
+
+struct WireError {
+  std::string message;
+};
+
+// The stream the bridge sent. Every malformation (truncation, an unknown record, unbalanced
+// groups, a span index beyond u32, a bad delimiter or spacing) is an error, never a fault.
+Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer);
+
+// The bridge's side of the input, for tests and tools that drive the core as rustc would.
+// Spans keep their index and whether they have a source position; a string-valued literal
+// goes as its text.
+std::vector<std::uint8_t> encode_input(const TokenStream& stream);
+
+// The stream handed back to the bridge; a string-valued literal goes as its value ('S').
+// Spans go as their index.
+std::vector<std::uint8_t> encode_output(const TokenStream& stream);
+
+}  // namespace morv::tokens
