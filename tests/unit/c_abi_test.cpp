@@ -1,0 +1,74 @@
+#include "lib/c_abi.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tokens/wire.hpp"
+
+namespace {
+
+using morv::tokens::Delimiter;
+using morv::tokens::Group;
+using morv::tokens::Ident;
+using morv::tokens::Punct;
+using morv::tokens::Spacing;
+using morv::tokens::Span;
+using morv::tokens::TokenStream;
+
+struct Answer {
+  std::int32_t status;
+  std::string bytes;
+};
+
+// Calls the core the way the bridge does and releases its buffer the same way.
+Answer call(const std::vector<std::uint8_t>& input) {
+  std::uint8_t* output = reinterpret_cast<std::uint8_t*>(&output);  // overwritten on every path
+  std::size_t length = 12345;
+  const std::int32_t status = morv_expand(input.data(), input.size(), &output, &length);
+  Answer answer{status, {}};
+  if (output != nullptr) {
+    answer.bytes.assign(reinterpret_cast<const char*>(output), length);
+    morv_free(output, length);
+  } else {
+    EXPECT_EQ(length, 0u);
+  }
+  return answer;
+}
+
+TEST(CAbi, MalformedInputIsAnAbortMessage) {
+  const Answer answer = call({')'});
+  EXPECT_EQ(answer.status, morv_status_abort);
+  EXPECT_EQ(answer.bytes,
+            "morv_derive: bad input from the bridge: malformed token buffer: a group closes that "
+            "never opened at byte 0");
+}
+
+TEST(CAbi, MissingBuffersAreRefused) {
+  std::uint8_t* output = nullptr;
+  std::size_t length = 0;
+  EXPECT_EQ(morv_expand(nullptr, 0, nullptr, &length), morv_status_out_of_memory);
+  EXPECT_EQ(morv_expand(nullptr, 0, &output, nullptr), morv_status_out_of_memory);
+  EXPECT_EQ(morv_expand(nullptr, 3, &output, &length), morv_status_abort);
+  morv_free(output, length);
+}
+
+// A union is refused by the expander whatever else it does, so its abort must come through
+// as a message and not as an exception.
+TEST(CAbi, ExpanderAbortIsAMessage) {
+  TokenStream fields;
+  fields.push(Ident("a", Span::at(4, true)));
+  fields.push(Punct(':', Spacing::Alone, Span::at(5, true)));
+  fields.push(Ident("u8", Span::at(6, true)));
+  TokenStream input;
+  input.push(Ident("union", Span::at(1, true)));
+  input.push(Ident("U", Span::at(2, true)));
+  input.push(Group(Delimiter::Brace, std::move(fields), Span::at(3, true)));
+  const Answer answer = call(morv::tokens::encode_input(input));
+  EXPECT_EQ(answer.status, morv_status_abort);
+  EXPECT_FALSE(answer.bytes.empty());
+}
+
+}  // namespace
