@@ -1,0 +1,97 @@
+#include "tokens/escape.hpp"
+
+#include <cstdint>
+#include <optional>
+
+#include "tokens/token_stream.hpp"
+#include "tokens/unicode.hpp"
+
+namespace morv::tokens {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void append_unicode_escape(std::string& out, char32_t ch) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  out += "\\u{";
+  int shift = 20;
+  while (shift > 0 && ((ch >> shift) & 0xF) == 0) shift -= 4;
+  for (; shift >= 0; shift -= 4) out += kDigits[(ch >> shift) & 0xF];
+  out += '}';
+}
+
+enum class NulForm : std::uint8_t {
+  Short,              // `\0`
+  HexBeforeOctal,     // `\0`, but `\x00` where a digit 0-7 follows, so that it reads back alike
+  Unicode,            // `\u{0}`, like any other character that is not printable
+};
+
+struct EscapeRules {
+  bool single_quote;
+  NulForm nul;
+};
+
+template <class Visit>
+void for_each_char(std::string_view text, Visit visit) {
+  std::size_t offset = 0;
+  while (offset < text.size()) {
+    const std::optional<DecodedChar> decoded = decode_utf8(text, offset);
+    const char32_t ch = decoded ? decoded->code_point : kReplacement;
+    offset += decoded ? decoded->length : 1;
+    visit(ch, offset);
+  }
+}
+
+std::string escape(std::string_view text, EscapeRules rules) {
+  std::string out;
+  out.reserve(text.size());
+  for_each_char(text, [&](char32_t ch, std::size_t next) {
+    switch (ch) {
+      case '\t': out += "\\t"; return;
+      case '\n': out += "\\n"; return;
+      case '\r': out += "\\r"; return;
+      case '\\': out += "\\\\"; return;
+      case '"': out += "\\\""; return;
+      case '\'':
+        out += rules.single_quote ? "\\'" : "'";
+        return;
+      case 0:
+        if (rules.nul == NulForm::Unicode) break;
+        if (rules.nul == NulForm::HexBeforeOctal && next < text.size() && text[next] >= '0' &&
+            text[next] <= '7') {
+          out += "\\x00";
+        } else {
+          out += "\\0";
+        }
+        return;
+      default:
+        break;
+    }
+    if (is_grapheme_extend(ch) || !is_printable(ch)) {
+      append_unicode_escape(out, ch);
+    } else {
+      append_utf8(out, ch);
+    }
+  });
+  return out;
+}
+
+}  // namespace
+
+std::string escape_string_literal(std::string_view value) {
+  return escape(value, EscapeRules{false, NulForm::HexBeforeOctal});
+}
+
+std::string escape_debug(std::string_view text) {
+  return escape(text, EscapeRules{true, NulForm::Short});
+}
+
+std::string debug_quoted(std::string_view message) {
+  return '"' + escape(message, EscapeRules{true, NulForm::Unicode}) + '"';
+}
+
+Literal Literal::string(std::string_view value, Span span) {
+  return Literal('"' + escape_string_literal(value) + '"', span, true, std::string(value));
+}
+
+}  // namespace morv::tokens
