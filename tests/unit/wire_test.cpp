@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ TEST(Wire, OutputLayout) {
 struct MalformedCase {
   const char* name;
   Bytes buffer;
+
+  friend void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WireMalformed : public testing::TestWithParam<MalformedCase> {};
