@@ -29,7 +29,7 @@ namespace morv::tokens {
 
 // Groups nested deeper than this are refused, so that nothing on either side of the bridge
 // (or the recursive destruction of a stream) can exhaust the stack on hostile input.
-inline constexpr std::size_t max_group_depth = 1024;
+inline constexpr std::size_t kMaxWireGroupDepth = 1024;
 
 struct WireError {
   std::string message;

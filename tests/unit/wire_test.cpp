@@ -164,8 +164,8 @@ Bytes nested(std::size_t depth) {
 }
 
 TEST(Wire, NestingIsBounded) {
-  EXPECT_TRUE(decode_input(nested(max_group_depth)).ok());
-  auto too_deep = decode_input(nested(max_group_depth + 1));
+  EXPECT_TRUE(decode_input(nested(kMaxWireGroupDepth)).ok());
+  auto too_deep = decode_input(nested(kMaxWireGroupDepth + 1));
   ASSERT_FALSE(too_deep.ok());
   EXPECT_EQ(too_deep.error().message, "groups nested more than 1024 deep are not supported");
   // Far past the bound it is refused just the same, without recursion.
