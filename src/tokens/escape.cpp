@@ -21,9 +21,8 @@ void append_unicode_escape(std::string& out, char32_t ch) {
 }
 
 enum class NulForm : std::uint8_t {
-  Short,              // `\0`
-  HexBeforeOctal,     // `\0`, but `\x00` where a digit 0-7 follows, so that it reads back alike
-  Unicode,            // `\u{0}`, like any other character that is not printable
+  Short,    // `\0`, as Rust writes it
+  Unicode,  // `\u{0}`, like any other character that is not printable
 };
 
 struct EscapeRules {
@@ -38,14 +37,14 @@ void for_each_char(std::string_view text, Visit visit) {
     const std::optional<DecodedChar> decoded = decode_utf8(text, offset);
     const char32_t ch = decoded ? decoded->code_point : kReplacement;
     offset += decoded ? decoded->length : 1;
-    visit(ch, offset);
+    visit(ch);
   }
 }
 
 std::string escape(std::string_view text, EscapeRules rules) {
   std::string out;
   out.reserve(text.size());
-  for_each_char(text, [&](char32_t ch, std::size_t next) {
+  for_each_char(text, [&](char32_t ch) {
     switch (ch) {
       case '\t': out += "\\t"; return;
       case '\n': out += "\\n"; return;
@@ -57,12 +56,7 @@ std::string escape(std::string_view text, EscapeRules rules) {
         return;
       case 0:
         if (rules.nul == NulForm::Unicode) break;
-        if (rules.nul == NulForm::HexBeforeOctal && next < text.size() && text[next] >= '0' &&
-            text[next] <= '7') {
-          out += "\\x00";
-        } else {
-          out += "\\0";
-        }
+        out += "\\0";
         return;
       default:
         break;
@@ -79,7 +73,7 @@ std::string escape(std::string_view text, EscapeRules rules) {
 }  // namespace
 
 std::string escape_string_literal(std::string_view value) {
-  return escape(value, EscapeRules{false, NulForm::HexBeforeOctal});
+  return escape(value, EscapeRules{false, NulForm::Short});
 }
 
 std::string escape_debug(std::string_view text) {
