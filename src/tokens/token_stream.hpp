@@ -98,9 +98,11 @@ class Group {
   void set_span(Span span) { span_ = span; }
 
  private:
+  friend class TokenStream;
+
   Delimiter delimiter_;
-  // Shared and immutable, so that copying a group is cheap.
-  std::shared_ptr<const TokenStream> stream_;
+  // Shared and never changed once made, so that copying a group is cheap.
+  std::shared_ptr<TokenStream> stream_;
   Span span_;
 };
 
@@ -138,6 +140,8 @@ class TokenTree {
   void set_span(Span span);
 
  private:
+  friend class TokenStream;
+
   // Order matches TokenKind.
   std::variant<Group, Ident, Punct, Literal> tree_;
 };
@@ -147,6 +151,13 @@ class TokenStream {
   using const_iterator = std::vector<TokenTree>::const_iterator;
 
   TokenStream() = default;
+  TokenStream(const TokenStream&) = default;
+  TokenStream(TokenStream&&) noexcept = default;
+  TokenStream& operator=(const TokenStream&) = default;
+  TokenStream& operator=(TokenStream&&) noexcept = default;
+  // Takes nested groups apart without recursion, so that deeply nested input cannot exhaust
+  // the stack as it is released.
+  ~TokenStream();
 
   void push(TokenTree tree) { trees_.push_back(std::move(tree)); }
   void append(const TokenStream& other) {
@@ -162,6 +173,12 @@ class TokenStream {
   }
   void reserve(std::size_t n) { trees_.reserve(n); }
 
+ private:
+  // Moves out the inner streams of this stream's groups that nobody else shares.
+  void take_unshared_groups(std::vector<std::shared_ptr<TokenStream>>& pending);
+
+ public:
+
   bool empty() const { return trees_.empty(); }
   std::size_t size() const { return trees_.size(); }
   const TokenTree& operator[](std::size_t i) const { return trees_[i]; }
@@ -174,8 +191,29 @@ class TokenStream {
 };
 
 inline Group::Group(Delimiter delimiter, TokenStream stream, Span span)
-    : delimiter_(delimiter), stream_(std::make_shared<const TokenStream>(std::move(stream))),
+    : delimiter_(delimiter), stream_(std::make_shared<TokenStream>(std::move(stream))),
       span_(span) {}
+
+inline TokenStream::~TokenStream() {
+  if (trees_.empty()) return;
+  std::vector<std::shared_ptr<TokenStream>> pending;
+  take_unshared_groups(pending);
+  while (!pending.empty()) {
+    std::shared_ptr<TokenStream> inner = std::move(pending.back());
+    pending.pop_back();
+    inner->take_unshared_groups(pending);
+  }
+}
+
+inline void TokenStream::take_unshared_groups(std::vector<std::shared_ptr<TokenStream>>& pending) {
+  for (TokenTree& tree : trees_) {
+    if (Group* group = std::get_if<Group>(&tree.tree_)) {
+      if (group->stream_ && group->stream_.use_count() == 1 && !group->stream_->trees_.empty()) {
+        pending.push_back(std::move(group->stream_));
+      }
+    }
+  }
+}
 
 inline Span TokenTree::span() const {
   return std::visit([](const auto& tree) { return tree.span(); }, tree_);
