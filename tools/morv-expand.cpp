@@ -13,13 +13,12 @@
 #include <string_view>
 
 #include "lib/expand.hpp"
-#include "tokens/unicode.hpp"
-
-#if __has_include("tokens/lexer.hpp") && __has_include("tokens/printer.hpp") && \
-    __has_include("tokens/dump.hpp")
-#define MORV_INSPECTOR_READY 1
 #include "tokens/dump.hpp"
 #include "tokens/lexer.hpp"
+#include "tokens/unicode.hpp"
+
+#if __has_include("tokens/printer.hpp")
+#define MORV_HAS_PRINTER 1
 #include "tokens/printer.hpp"
 #endif
 
@@ -95,18 +94,26 @@ int main(int argc, char** argv) {
     return exit_bad_input;
   }
 
-#ifdef MORV_INSPECTOR_READY
   auto lexed = morv::tokens::lex(source);
   if (!lexed.ok()) {
-    std::fprintf(stderr, "morv-expand: %s does not lex: %s\n", name,
-                 lexed.error().message.c_str());
+    const morv::tokens::LexError& error = lexed.error();
+    std::fprintf(stderr, "morv-expand: %s:%u:%u: does not lex: %s\n", name, error.line,
+                 error.column, error.message.c_str());
     return exit_bad_input;
   }
+  std::string text;
   try {
     const morv::tokens::TokenStream output = morv::expand_derive(lexed.value());
-    const std::string text =
-        tokens_wanted ? morv::tokens::dump(output) : morv::tokens::to_string(output) + "\n";
-    std::fputs(text.c_str(), stdout);
+    if (tokens_wanted) {
+      text = morv::tokens::dump(output);
+    } else {
+#ifdef MORV_HAS_PRINTER
+      text = morv::tokens::to_string(output) + "\n";
+#else
+      std::fputs("morv-expand: this build prints token dumps only (--tokens)\n", stderr);
+      return exit_bad_input;
+#endif
+    }
   } catch (const morv::Abort& abort) {
     std::fprintf(stderr, "%s\n", abort.message.c_str());
     return exit_aborted;
@@ -114,11 +121,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "morv-expand: internal error: %s\n", e.what());
     return exit_aborted;
   }
+  std::fputs(text.c_str(), stdout);
   return 0;
-#else
-  (void)tokens_wanted;
-  (void)exit_aborted;
-  std::fputs("morv-expand: this build has no lexer yet\n", stderr);
-  return exit_bad_input;
-#endif
 }
