@@ -96,11 +96,19 @@ TEST(Wire, OutputLayout) {
   stream.push(Ident("x", at(258)));
   stream.push(Punct(':', Spacing::Joint, at(1)));
   stream.append(group_of(Delimiter::Parenthesis, at(2), std::move(inner)));
-  const Bytes expected = {'I', 2, 1, 0, 0, 1, 0, 0, 0, 'x',                  //
-                          'P', 1, 0, 0, 0, ':', 1,                            //
-                          '(', 2, 0, 0, 0, 0,                                 //
-                          'L', 0, 0, 0, 0, 3, 0, 0, 0, '"', 'm', '"', ')'};  //
+  // A literal made from a value crosses as the value, so that rustc does the escaping.
+  stream.push(Literal::string("a\"b", at(3)));
+  const Bytes expected = {'I', 2, 1, 0, 0, 1, 0, 0, 0, 'x',                   //
+                          'P', 1, 0, 0, 0, ':', 1,                             //
+                          '(', 2, 0, 0, 0, 0,                                  //
+                          'L', 0, 0, 0, 0, 3, 0, 0, 0, '"', 'm', '"', ')',    //
+                          'S', 3, 0, 0, 0, 3, 0, 0, 0, 'a', '"', 'b'};        //
   EXPECT_EQ(encode_output(stream), expected);
+  // The bridge's own encoding never has string values: the escaped text goes instead.
+  TokenStream value;
+  value.push(Literal::string("a\"b", at(3)));
+  const Bytes as_input = {'L', 3, 0, 0, 0, 1, 6, 0, 0, 0, '"', 'a', '\\', '"', 'b', '"'};
+  EXPECT_EQ(encode_input(value), as_input);
 }
 
 struct MalformedCase {
