@@ -17,7 +17,8 @@ use std::thread;
 const LIBRARY: &str = "morv_core";
 
 fn main() {
-    let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
+    let manifest_dir =
+        PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
     let out_dir = PathBuf::from(env::var_os("OUT_DIR").expect("OUT_DIR"));
     let src = manifest_dir.join("src");
 
@@ -27,8 +28,12 @@ fn main() {
         println!("cargo:rerun-if-env-changed={}", var);
     }
 
-    let cxx = env::var_os("CXX").filter(|v| !v.is_empty()).unwrap_or_else(|| "c++".into());
-    let ar = env::var_os("AR").filter(|v| !v.is_empty()).unwrap_or_else(|| "ar".into());
+    let cxx = env::var_os("CXX")
+        .filter(|v| !v.is_empty())
+        .unwrap_or_else(|| "c++".into());
+    let ar = env::var_os("AR")
+        .filter(|v| !v.is_empty())
+        .unwrap_or_else(|| "ar".into());
     let mut flags: Vec<OsString> = ["-std=c++20", "-O2", "-fPIC", "-DNDEBUG"]
         .iter()
         .map(OsString::from)
@@ -68,7 +73,9 @@ fn describe(program: &OsString) -> String {
 }
 
 fn stderr_text(output: &Output) -> String {
-    String::from_utf8_lossy(&output.stderr).trim_end().to_string()
+    String::from_utf8_lossy(&output.stderr)
+        .trim_end()
+        .to_string()
 }
 
 /// Compiles a tiny C++20 translation unit first, so that a missing or too old compiler is told
@@ -80,11 +87,24 @@ fn check_compiler(cxx: &OsString, flags: &[OsString], out_dir: &Path) {
                 template <std::integral T> constexpr T twice(T v) { return v * 2; }\n\
                 static_assert(twice(21) == 42);\n\
                 int probe(std::span<const int> s) { return static_cast<int>(s.size()); }\n";
-    fs::write(&probe, text).unwrap_or_else(|e| fail(&format!("cannot write {}: {}", probe.display(), e)));
+    fs::write(&probe, text)
+        .unwrap_or_else(|e| fail(&format!("cannot write {}: {}", probe.display(), e)));
     let hint = "morv_derive builds its core with a C++20 compiler (g++ 10 or clang 14 or newer); \
                 install one or point the CXX environment variable at it";
-    match Command::new(cxx).args(flags).arg("-c").arg(&probe).arg("-o").arg(&object).output() {
-        Err(e) => fail(&format!("cannot run the C++ compiler `{}`: {}.\n{}", describe(cxx), e, hint)),
+    match Command::new(cxx)
+        .args(flags)
+        .arg("-c")
+        .arg(&probe)
+        .arg("-o")
+        .arg(&object)
+        .output()
+    {
+        Err(e) => fail(&format!(
+            "cannot run the C++ compiler `{}`: {}.\n{}",
+            describe(cxx),
+            e,
+            hint
+        )),
         Ok(output) if !output.status.success() => fail(&format!(
             "the C++ compiler `{}` does not compile C++20:\n{}\n{}",
             describe(cxx),
@@ -96,9 +116,12 @@ fn check_compiler(cxx: &OsString, flags: &[OsString], out_dir: &Path) {
 }
 
 fn collect_sources(dir: &Path, out: &mut Vec<PathBuf>) {
-    let entries = fs::read_dir(dir).unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e)));
+    let entries = fs::read_dir(dir)
+        .unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e)));
     for entry in entries {
-        let path = entry.unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e))).path();
+        let path = entry
+            .unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e)))
+            .path();
         if path.is_dir() {
             collect_sources(&path, out);
         } else if path.extension().map_or(false, |ext| ext == "cpp") {
@@ -119,9 +142,18 @@ fn object_path(src: &Path, source: &Path, obj_dir: &Path) -> PathBuf {
     obj_dir.join(name).with_extension("o")
 }
 
-fn compile_all(cxx: &OsString, flags: &[OsString], src: &Path, sources: &[PathBuf], obj_dir: &Path) -> Vec<PathBuf> {
-    fs::create_dir_all(obj_dir).unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
-    let jobs = thread::available_parallelism().map_or(1, |n| n.get()).min(sources.len());
+fn compile_all(
+    cxx: &OsString,
+    flags: &[OsString],
+    src: &Path,
+    sources: &[PathBuf],
+    obj_dir: &Path,
+) -> Vec<PathBuf> {
+    fs::create_dir_all(obj_dir)
+        .unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
+    let jobs = thread::available_parallelism()
+        .map_or(1, |n| n.get())
+        .min(sources.len());
     let next = AtomicUsize::new(0);
     let failures = Mutex::new(Vec::new());
 
@@ -134,7 +166,13 @@ fn compile_all(cxx: &OsString, flags: &[OsString], src: &Path, sources: &[PathBu
                     None => break,
                 };
                 let object = object_path(src, source, obj_dir);
-                let result = Command::new(cxx).args(flags).arg("-c").arg(source).arg("-o").arg(&object).output();
+                let result = Command::new(cxx)
+                    .args(flags)
+                    .arg("-c")
+                    .arg(source)
+                    .arg("-o")
+                    .arg(&object)
+                    .output();
                 let failure = match result {
                     Err(e) => Some(format!("cannot run `{}`: {}", describe(cxx), e)),
                     Ok(output) if !output.status.success() => {
@@ -143,7 +181,10 @@ fn compile_all(cxx: &OsString, flags: &[OsString], src: &Path, sources: &[PathBu
                     Ok(_) => None,
                 };
                 if let Some(failure) = failure {
-                    failures.lock().unwrap_or_else(|e| e.into_inner()).push(failure);
+                    failures
+                        .lock()
+                        .unwrap_or_else(|e| e.into_inner())
+                        .push(failure);
                 }
             });
         }
@@ -151,19 +192,37 @@ fn compile_all(cxx: &OsString, flags: &[OsString], src: &Path, sources: &[PathBu
 
     let failures = failures.into_inner().unwrap_or_else(|e| e.into_inner());
     if !failures.is_empty() {
-        fail(&format!("the C++ core did not compile:\n{}", failures.join("\n")));
+        fail(&format!(
+            "the C++ core did not compile:\n{}",
+            failures.join("\n")
+        ));
     }
-    sources.iter().map(|source| object_path(src, source, obj_dir)).collect()
+    sources
+        .iter()
+        .map(|source| object_path(src, source, obj_dir))
+        .collect()
 }
 
 fn archive(ar: &OsString, library: &Path, objects: &[PathBuf]) {
     // `ar` adds to an existing archive; start afresh so that removed sources leave no objects.
     let _ = fs::remove_file(library);
-    match Command::new(ar).arg("crs").arg(library).args(objects).output() {
-        Err(e) => fail(&format!("cannot run the archiver `{}`: {}; set AR", describe(ar), e)),
-        Ok(output) if !output.status.success() => {
-            fail(&format!("`{}` failed to make {}:\n{}", describe(ar), library.display(), stderr_text(&output)))
-        }
+    match Command::new(ar)
+        .arg("crs")
+        .arg(library)
+        .args(objects)
+        .output()
+    {
+        Err(e) => fail(&format!(
+            "cannot run the archiver `{}`: {}; set AR",
+            describe(ar),
+            e
+        )),
+        Ok(output) if !output.status.success() => fail(&format!(
+            "`{}` failed to make {}:\n{}",
+            describe(ar),
+            library.display(),
+            stderr_text(&output)
+        )),
         Ok(_) => {}
     }
 }

@@ -31,7 +31,9 @@ mod app {
     }
 
     fn parse_port(line: usize, text: &str) -> Result<u16, ConfigError> {
-        text.trim().parse().map_err(|e| ConfigError::Number(line, e))
+        text.trim()
+            .parse()
+            .map_err(|e| ConfigError::Number(line, e))
     }
 
     pub fn main() {
@@ -45,7 +47,10 @@ mod app {
         for error in &errors {
             println!("{}: {}", error.name().unwrap_or("?"), error);
             if let Some(cause) = error.cause() {
-                println!("  caused by {}", cause.name().unwrap_or("an error of a foreign type"));
+                println!(
+                    "  caused by {}",
+                    cause.name().unwrap_or("an error of a foreign type")
+                );
             }
         }
     }

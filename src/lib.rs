@@ -34,7 +34,12 @@ const STATUS_ABORT: i32 = 1;
 const STATUS_OUT_OF_MEMORY: i32 = 2;
 
 extern "C" {
-    fn morv_expand(input: *const u8, input_length: usize, output: *mut *mut u8, output_length: *mut usize) -> i32;
+    fn morv_expand(
+        input: *const u8,
+        input_length: usize,
+        output: *mut *mut u8,
+        output_length: *mut usize,
+    ) -> i32;
     fn morv_free(buffer: *mut u8, length: usize);
 }
 
@@ -71,20 +76,34 @@ impl Drop for CoreBuffer {
 }
 
 fn expand(input: &[u8]) -> Outcome {
-    let mut output = CoreBuffer { data: std::ptr::null_mut(), length: 0 };
+    let mut output = CoreBuffer {
+        data: std::ptr::null_mut(),
+        length: 0,
+    };
     // SAFETY: `input` is valid for its length during the call; the core writes the two out
     // parameters and catches everything it throws.
-    let status = unsafe { morv_expand(input.as_ptr(), input.len(), &mut output.data, &mut output.length) };
+    let status = unsafe {
+        morv_expand(
+            input.as_ptr(),
+            input.len(),
+            &mut output.data,
+            &mut output.length,
+        )
+    };
     match status {
         STATUS_TOKENS => Outcome::Tokens(output.bytes().to_vec()),
         STATUS_ABORT => Outcome::Abort(String::from_utf8_lossy(output.bytes()).into_owned()),
         STATUS_OUT_OF_MEMORY => Outcome::Abort("morv_derive ran out of memory".to_string()),
-        other => Outcome::Abort(format!("morv_derive: the C++ core answered with unknown status {}", other)),
+        other => Outcome::Abort(format!(
+            "morv_derive: the C++ core answered with unknown status {}",
+            other
+        )),
     }
 }
 
 fn push_u32(buffer: &mut Vec<u8>, value: usize) {
-    let value = u32::try_from(value).unwrap_or_else(|_| panic!("morv_derive: input too large ({} exceeds 32 bits)", value));
+    let value = u32::try_from(value)
+        .unwrap_or_else(|_| panic!("morv_derive: input too large ({} exceeds 32 bits)", value));
     buffer.extend_from_slice(&value.to_le_bytes());
 }
 
@@ -162,7 +181,10 @@ struct Reader<'a> {
 }
 
 fn malformed(what: &str, at: usize) -> ! {
-    panic!("morv_derive: malformed token buffer from the C++ core: {} at byte {}", what, at)
+    panic!(
+        "morv_derive: malformed token buffer from the C++ core: {} at byte {}",
+        what, at
+    )
 }
 
 impl<'a> Reader<'a> {
@@ -189,7 +211,14 @@ impl<'a> Reader<'a> {
         let index = self.u32();
         match self.spans.get(index) {
             Some(&span) => span,
-            None => malformed(&format!("span index {} outside the table of {}", index, self.spans.len()), at),
+            None => malformed(
+                &format!(
+                    "span index {} outside the table of {}",
+                    index,
+                    self.spans.len()
+                ),
+                at,
+            ),
         }
     }
 
@@ -211,10 +240,15 @@ impl<'a> Reader<'a> {
 
 /// Builds the output stream; groups are assembled on an explicit stack.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
-    let mut reader = Reader { bytes, pos: 0, spans };
+    let mut reader = Reader {
+        bytes,
+        pos: 0,
+        spans,
+    };
     // Each open group: its delimiter, its span and the trees gathered so far. The bottom entry
     // is the output itself.
-    let mut stack: Vec<(Delimiter, Span, Vec<TokenTree>)> = vec![(Delimiter::None, Span::call_site(), Vec::new())];
+    let mut stack: Vec<(Delimiter, Span, Vec<TokenTree>)> =
+        vec![(Delimiter::None, Span::call_site(), Vec::new())];
     while reader.pos < bytes.len() {
         let at = reader.pos;
         let tree = match reader.byte() {

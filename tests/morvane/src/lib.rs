@@ -46,11 +46,15 @@ pub struct Backtrace {
 
 impl Backtrace {
     pub fn new() -> Backtrace {
-        Backtrace { frames: String::from("<backtrace>") }
+        Backtrace {
+            frames: String::from("<backtrace>"),
+        }
     }
 
     pub fn labelled(frames: &str) -> Backtrace {
-        Backtrace { frames: frames.to_string() }
+        Backtrace {
+            frames: frames.to_string(),
+        }
     }
 
     pub fn frames(&self) -> &str {
