@@ -267,6 +267,13 @@ class Lexer {
   void identifier(const Position& start) {
     bump();
     eat_while(is_xid_continue);
+    const char32_t next = peek();
+    // Since the 2021 edition a word right before `#`, `"` or `'` is a literal prefix, and
+    // only `r`, `b`, `br`, `c` and `cr` are known.
+    if (next == '#' || next == '"' || next == '\'') {
+      fail(start, "prefix `" + std::string(text_from(start)) + "` is unknown");
+      return;
+    }
     emit(Ident(std::string(text_from(start)), span_at(start)));
   }
 
@@ -298,11 +305,16 @@ class Lexer {
     eat_while(is_xid_continue);
     const std::string_view text = text_from(start);
     const std::string_view name = text.substr(2);
-    if (name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self") {
+    if (!may_be_raw(name)) {
       fail(start, "`" + std::string(name) + "` cannot be a raw identifier");
       return;
     }
     emit(Ident(std::string(text), span_at(start)));
+  }
+
+  // Path roots and `_` keep their meaning, so `r#` cannot make them ordinary names.
+  static bool may_be_raw(std::string_view name) {
+    return name != "_" && name != "crate" && name != "self" && name != "super" && name != "Self";
   }
 
   void eat_suffix() {
@@ -524,6 +536,15 @@ class Lexer {
     }
     if (is_digit(first)) {
       fail(start, "lifetimes cannot start with a number");
+      return;
+    }
+    if (peek() == '#') {
+      fail(start, "prefix `" + std::string(text_from(start)) + "` is unknown");
+      return;
+    }
+    const std::string_view name = text_from(name_start);
+    if (name.substr(0, 2) == "r#" && !may_be_raw(name.substr(2))) {
+      fail(start, "`" + std::string(name.substr(2)) + "` cannot be a raw lifetime");
       return;
     }
     // rustc hands both halves of a lifetime the lifetime's own span.
