@@ -28,16 +28,22 @@ fn main() {
         println!("cargo:rerun-if-env-changed={}", var);
     }
 
-    let cxx = env::var_os("CXX")
-        .filter(|v| !v.is_empty())
-        .unwrap_or_else(|| "c++".into());
+    // CXX may carry a launcher or options of its own, as in `ccache g++`.
+    let cxx_line = env::var("CXX")
+        .ok()
+        .filter(|v| !v.trim().is_empty())
+        .unwrap_or_else(|| "c++".to_string());
+    let mut cxx_words = cxx_line.split_whitespace().map(OsString::from);
+    let cxx = cxx_words.next().unwrap_or_else(|| "c++".into());
+    let mut flags: Vec<OsString> = cxx_words.collect();
     let ar = env::var_os("AR")
         .filter(|v| !v.is_empty())
         .unwrap_or_else(|| "ar".into());
-    let mut flags: Vec<OsString> = ["-std=c++20", "-O2", "-fPIC", "-DNDEBUG"]
-        .iter()
-        .map(OsString::from)
-        .collect();
+    flags.extend(
+        ["-std=c++20", "-O2", "-fPIC", "-DNDEBUG"]
+            .iter()
+            .map(OsString::from),
+    );
     flags.push(OsString::from("-I"));
     flags.push(src.clone().into_os_string());
     // The user's flags come last so that they can override ours.
