@@ -15,12 +15,8 @@
 #include "lib/expand.hpp"
 #include "tokens/dump.hpp"
 #include "tokens/lexer.hpp"
-#include "tokens/unicode.hpp"
-
-#if __has_include("tokens/printer.hpp")
-#define MORV_HAS_PRINTER 1
 #include "tokens/printer.hpp"
-#endif
+#include "tokens/unicode.hpp"
 
 namespace {
 
@@ -104,16 +100,7 @@ int main(int argc, char** argv) {
   std::string text;
   try {
     const morv::tokens::TokenStream output = morv::expand_derive(lexed.value());
-    if (tokens_wanted) {
-      text = morv::tokens::dump(output);
-    } else {
-#ifdef MORV_HAS_PRINTER
-      text = morv::tokens::to_string(output) + "\n";
-#else
-      std::fputs("morv-expand: this build prints token dumps only (--tokens)\n", stderr);
-      return exit_bad_input;
-#endif
-    }
+    text = tokens_wanted ? morv::tokens::dump(output) : morv::tokens::to_string(output) + "\n";
   } catch (const morv::Abort& abort) {
     std::fprintf(stderr, "%s\n", abort.message.c_str());
     return exit_aborted;

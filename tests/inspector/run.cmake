@@ -38,24 +38,21 @@ set(latin1_file ${WORK_DIR}/latin1.rs)
 string(ASCII 233 e_acute_latin1)
 file(WRITE ${latin1_file} "struct Caf${e_acute_latin1};\n")
 
-# While the expander is a stub every expansion aborts, and a build without the printer prints
-# token dumps only; the checks that need what is missing are skipped.
-execute_process(COMMAND ${INSPECTOR} --tokens ${struct_file} OUTPUT_QUIET ERROR_VARIABLE probe)
-execute_process(COMMAND ${INSPECTOR} ${struct_file} OUTPUT_QUIET ERROR_VARIABLE text_probe)
+# While the expander is a stub every expansion aborts; the checks that need an expansion are
+# skipped then.
+execute_process(COMMAND ${INSPECTOR} ${struct_file} OUTPUT_QUIET ERROR_VARIABLE probe)
 if(probe MATCHES "not built yet")
   message(STATUS "the expander is a stub: expansion checks skipped")
 else()
+  # The printer breaks long lines, so any run of blanks and line breaks may stand between tokens.
+  set(impl_line "impl[ \n]+::[ \n]*morvane[ \n]*::[ \n]*Morv[ \n]+for[ \n]+Oops")
+  expect(expansion 0 stdout "${impl_line}" "" ${struct_file})
+  expect(expansion_from_stdin 0 stdout "${impl_line}" ${struct_file})
+  expect(dash_is_stdin 0 stdout "${impl_line}" ${struct_file} -)
   # The dump opens with the wrapper's `#`, which the expander writes; `Oops` after `for` keeps
   # its place in the input, line 1, column 8.
   expect(token_dump 0 stdout "^punct\t#\talone\tcall-site\n.*\nident\tOops\t-\t1:8\n" ""
          --tokens ${struct_file})
-  if(text_probe MATCHES "token dumps only")
-    message(STATUS "no printer yet: text checks skipped")
-  else()
-    expect(expansion 0 stdout "impl :: morvane :: Morv for Oops" "" ${struct_file})
-    expect(expansion_from_stdin 0 stdout "impl :: morvane :: Morv for Oops" ${struct_file})
-    expect(dash_is_stdin 0 stdout "impl :: morvane :: Morv for Oops" ${struct_file} -)
-  endif()
 endif()
 expect(abort 1 stderr "." "" ${union_file})
 expect(missing_file 2 stderr "cannot open" "" ${WORK_DIR}/no-such-file.rs)
