@@ -1,8 +1,5 @@
 //! The derive through rustc: the generated `name`, `cause`, `backtrace` and `Display`.
 
-// The expander is still a stub that aborts every expansion; remove this gate when it lands.
-#![cfg(any())]
-
 use morv_derive::Morv;
 use morvane::{Backtrace, Morv as _};
 

@@ -1,0 +1,7 @@
+use morv_derive::Morv;
+
+#[derive(Morv)]
+#[morv()]
+struct Failure;
+
+fn main() {}
