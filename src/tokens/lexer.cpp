@@ -266,14 +266,9 @@ class Lexer {
 
   void identifier(const Position& start) {
     bump();
+    // A word right before `#`, `"` or `'` stays a word, as before the 2021 edition reserved
+    // such prefixes: code of older editions (`quote!` templates like `#kind#value`) must lex.
     eat_while(is_xid_continue);
-    const char32_t next = peek();
-    // Since the 2021 edition a word right before `#`, `"` or `'` is a literal prefix, and
-    // only `r`, `b`, `br`, `c` and `cr` are known.
-    if (next == '#' || next == '"' || next == '\'') {
-      fail(start, "prefix `" + std::string(text_from(start)) + "` is unknown");
-      return;
-    }
     emit(Ident(std::string(text_from(start)), span_at(start)));
   }
 
@@ -536,10 +531,6 @@ class Lexer {
     }
     if (is_digit(first)) {
       fail(start, "lifetimes cannot start with a number");
-      return;
-    }
-    if (peek() == '#') {
-      fail(start, "prefix `" + std::string(text_from(start)) + "` is unknown");
       return;
     }
     const std::string_view name = text_from(name_start);

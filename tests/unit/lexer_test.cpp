@@ -247,6 +247,11 @@ TEST(Lexer, SpansCountCharactersAndLines) {
   EXPECT_TRUE(result.value()[1].span().has_source_position());
 }
 
+TEST(Lexer, UnknownPrefixesReadAsBeforeTheirReservation) {
+  EXPECT_EQ(outline("#kind#value foo\"s\" k'c' 'a#x"),
+            "P:# I:kind P:# I:value I:foo L:\"s\" I:k L:'c' P:' I:a P:# I:x");
+}
+
 TEST(Lexer, ShebangLineIsSkippedButAnInnerAttributeIsNot) {
   EXPECT_EQ(outline("#!/usr/bin/env run-cargo-script\nfn"), "I:fn");
   EXPECT_EQ(outline("#![allow(x)]"), "P:# P:! G");
@@ -299,9 +304,6 @@ TEST(Lexer, TextThatDoesNotLexIsAnErrorWithItsPosition) {
       {"r#self", "`self` cannot be a raw identifier", 1, 1},
       {"'r#self", "`self` cannot be a raw lifetime", 1, 1},
       {"'1a", "lifetimes cannot start with a number", 1, 1},
-      {"foo\"bar\"", "prefix `foo` is unknown", 1, 1},
-      {"k#x", "prefix `k` is unknown", 1, 1},
-      {"'a#", "prefix `'a` is unknown", 1, 1},
       {"a )", "unexpected closing delimiter: `)`", 1, 3},
       {"( ]", "mismatched closing delimiter: `]`", 1, 3},
       {"{ (\n", "this file contains an unclosed delimiter", 1, 3},
