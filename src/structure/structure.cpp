@@ -27,15 +27,26 @@ std::vector<FieldBinding> bindings_of(const Fields& fields) {
   return bindings;
 }
 
-// Lifetimes first, then type and const parameters, each group in declaration order.
+// `<`, the parameters (lifetimes first, then type and const parameters, each group in
+// declaration order), each as `write` gives it and followed by the comma that followed it in
+// the declaration, and `>`; nothing without parameters.
 template <class Write>
-void for_each_in_impl_order(const syntax::Generics& generics, Write write) {
+TokenStream parameter_list(const syntax::Generics& generics, Write write) {
+  TokenStream out;
+  if (generics.params.empty()) return out;
+  out.push(*generics.lt);
+  auto parameter = [&](const GenericParam& p) {
+    write(out, p);
+    if (p.trailing_comma) out.push(*p.trailing_comma);
+  };
   for (const GenericParam& p : generics.params) {
-    if (p.kind == GenericParam::Kind::Lifetime) write(p);
+    if (p.kind == GenericParam::Kind::Lifetime) parameter(p);
   }
   for (const GenericParam& p : generics.params) {
-    if (p.kind != GenericParam::Kind::Lifetime) write(p);
+    if (p.kind != GenericParam::Kind::Lifetime) parameter(p);
   }
+  out.push(*generics.gt);
+  return out;
 }
 
 }  // namespace
@@ -107,10 +118,7 @@ TokenStream each_variant(const Structure& s,
 }
 
 TokenStream impl_generics(const syntax::Generics& generics) {
-  TokenStream out;
-  if (generics.params.empty()) return out;
-  out.push(*generics.lt);
-  auto write = [&out](const GenericParam& p) {
+  return parameter_list(generics, [](TokenStream& out, const GenericParam& p) {
     for (const syntax::Attribute& attr : p.attrs) out.append(attr.to_tokens());
     if (p.const_keyword) out.push(*p.const_keyword);
     out.append(p.name);
@@ -121,24 +129,11 @@ TokenStream impl_generics(const syntax::Generics& generics) {
       out.push(*p.colon);
       out.append(p.bounds);
     }
-    if (p.trailing_comma) out.push(*p.trailing_comma);
-  };
-  for_each_in_impl_order(generics, write);
-  out.push(*generics.gt);
-  return out;
+  });
 }
 
 TokenStream type_generics(const syntax::Generics& generics) {
-  TokenStream out;
-  if (generics.params.empty()) return out;
-  out.push(*generics.lt);
-  auto write = [&out](const GenericParam& p) {
-    out.append(p.name);
-    if (p.trailing_comma) out.push(*p.trailing_comma);
-  };
-  for_each_in_impl_order(generics, write);
-  out.push(*generics.gt);
-  return out;
+  return parameter_list(generics, [](TokenStream& out, const GenericParam& p) { out.append(p.name); });
 }
 
 TokenStream where_clause(const syntax::Generics& generics) {
