@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes src/tokens/unicode_tables.inc from the Unicode Character Database.
 
+Besides the properties, it writes what NFC needs (rustc normalizes identifiers to NFC):
+canonical combining classes, canonical decompositions and the pairs that compose.
+
 Usage: tools/gen_unicode_tables.py [UCD_DIR] [OUTPUT]
 UCD_DIR defaults to /usr/share/unicode (Debian's unicode-data package).
 
@@ -96,6 +99,46 @@ def non_printable(entries):
     return out
 
 
+def read_normalization(ucd):
+    """Gives the canonical combining classes as ranges, the canonical decompositions and the
+    primary composites (pairs that compose, Full_Composition_Exclusion left out)."""
+    classes = []
+    decompositions = []
+    with open(os.path.join(ucd, "UnicodeData.txt"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split(";")
+            code = int(fields[0], 16)
+            ccc = int(fields[3])
+            if ccc:
+                if classes and classes[-1][1] == code - 1 and classes[-1][2] == ccc:
+                    classes[-1] = (classes[-1][0], code, ccc)
+                else:
+                    classes.append((code, code, ccc))
+            mapping = fields[5]
+            if mapping and not mapping.startswith("<"):
+                parts = [int(x, 16) for x in mapping.split()]
+                decompositions.append((code, parts[0], parts[1] if len(parts) > 1 else 0))
+    excluded = set()
+    for lo, hi in read_property(os.path.join(ucd, "DerivedNormalizationProps.txt"),
+                                "Full_Composition_Exclusion"):
+        excluded.update(range(lo, hi + 1))
+    compositions = sorted((first, second, code) for code, first, second in decompositions
+                          if second and code not in excluded)
+    return classes, decompositions, compositions
+
+
+def write_triples(out, type_name, name, rows):
+    out.write(f"constexpr {type_name} {name}[] = {{\n")
+    line = "   "
+    for row in rows:
+        item = " {" + ", ".join(f"0x{x:X}" for x in row) + "},"
+        if len(line) + len(item) > 100:
+            out.write(line + "\n")
+            line = "   "
+        line += item
+    out.write(line + "\n};\n\n")
+
+
 def write_table(out, name, ranges):
     out.write(f"constexpr CodePointRange {name}[] = {{\n")
     line = "   "
@@ -127,6 +170,10 @@ def main():
         out.write(f"// ({version} and the matching UnicodeData.txt). Do not edit.\n\n")
         for name, ranges in tables:
             write_table(out, name, ranges)
+        classes, decompositions, compositions = read_normalization(ucd)
+        write_triples(out, "CombiningClassRange", "kCombiningClass", classes)
+        write_triples(out, "Decomposition", "kDecomposition", decompositions)
+        write_triples(out, "Composition", "kComposition", compositions)
 
 
 if __name__ == "__main__":

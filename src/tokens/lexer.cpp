@@ -269,7 +269,7 @@ class Lexer {
     // A word right before `#`, `"` or `'` stays a word, as before the 2021 edition reserved
     // such prefixes: code of older editions (`quote!` templates like `#kind#value`) must lex.
     eat_while(is_xid_continue);
-    emit(Ident(std::string(text_from(start)), span_at(start)));
+    emit(Ident(to_nfc(text_from(start)), span_at(start)));
   }
 
   // `r`, `b` and `c` may start a raw identifier or a prefixed literal, else a plain word.
@@ -304,7 +304,7 @@ class Lexer {
       fail(start, "`" + std::string(name) + "` cannot be a raw identifier");
       return;
     }
-    emit(Ident(std::string(text), span_at(start)));
+    emit(Ident(to_nfc(text), span_at(start)));
   }
 
   // Path roots and `_` keep their meaning, so `r#` cannot make them ordinary names.
@@ -541,7 +541,7 @@ class Lexer {
     // rustc hands both halves of a lifetime the lifetime's own span.
     const Span span = span_at(start);
     emit(Punct('\'', Spacing::Joint, span));
-    emit(Ident(std::string(text_from(name_start)), span));
+    emit(Ident(to_nfc(text_from(name_start)), span));
   }
 
   bool eat_digits(bool hex) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace morv::tokens {
 namespace {
@@ -12,7 +14,96 @@ struct CodePointRange {
   char32_t last;
 };
 
+struct CombiningClassRange {
+  char32_t first;
+  char32_t last;
+  std::uint8_t combining_class;
+};
+
+struct Decomposition {
+  char32_t code_point;
+  char32_t first;
+  char32_t second;  // 0 for a decomposition into one character
+};
+
+struct Composition {
+  char32_t first;
+  char32_t second;
+  char32_t composite;
+};
+
 #include "tokens/unicode_tables.inc"
+
+// Hangul syllables decompose and compose by arithmetic rather than by table.
+constexpr char32_t kHangulBase = 0xAC00;
+constexpr char32_t kLeadBase = 0x1100;
+constexpr char32_t kVowelBase = 0x1161;
+constexpr char32_t kTrailBase = 0x11A7;
+constexpr char32_t kVowelCount = 21;
+constexpr char32_t kTrailCount = 28;
+constexpr char32_t kSyllableCount = 19 * kVowelCount * kTrailCount;
+
+std::uint8_t combining_class(char32_t ch) {
+  if (ch < 0x300) return 0;
+  const auto* end = std::end(kCombiningClass);
+  const auto* it = std::upper_bound(
+      std::begin(kCombiningClass), end, ch,
+      [](char32_t value, const CombiningClassRange& range) { return value < range.first; });
+  if (it == std::begin(kCombiningClass)) return 0;
+  --it;
+  return ch <= it->last ? it->combining_class : 0;
+}
+
+const Decomposition* find_decomposition(char32_t ch) {
+  const auto* end = std::end(kDecomposition);
+  const auto* it = std::lower_bound(
+      std::begin(kDecomposition), end, ch,
+      [](const Decomposition& d, char32_t value) { return d.code_point < value; });
+  return it != end && it->code_point == ch ? it : nullptr;
+}
+
+void decompose(char32_t ch, std::vector<char32_t>& out) {
+  if (ch >= kHangulBase && ch < kHangulBase + kSyllableCount) {
+    const char32_t index = ch - kHangulBase;
+    out.push_back(kLeadBase + index / (kVowelCount * kTrailCount));
+    out.push_back(kVowelBase + (index % (kVowelCount * kTrailCount)) / kTrailCount);
+    if (index % kTrailCount != 0) out.push_back(kTrailBase + index % kTrailCount);
+    return;
+  }
+  // Canonical decompositions nest only a few levels deep; a small work list walks them.
+  char32_t pending[8];
+  std::size_t count = 0;
+  pending[count++] = ch;
+  while (count > 0) {
+    const char32_t next = pending[--count];
+    const Decomposition* d = find_decomposition(next);
+    if (d == nullptr || count + 2 > std::size(pending)) {
+      out.push_back(next);
+      continue;
+    }
+    if (d->second != 0) pending[count++] = d->second;
+    pending[count++] = d->first;
+  }
+}
+
+char32_t compose(char32_t first, char32_t second) {
+  if (first >= kLeadBase && first < kLeadBase + 19 && second >= kVowelBase &&
+      second < kVowelBase + kVowelCount) {
+    return kHangulBase + ((first - kLeadBase) * kVowelCount + (second - kVowelBase)) * kTrailCount;
+  }
+  if (first >= kHangulBase && first < kHangulBase + kSyllableCount &&
+      (first - kHangulBase) % kTrailCount == 0 && second > kTrailBase &&
+      second < kTrailBase + kTrailCount) {
+    return first + (second - kTrailBase);
+  }
+  const auto* end = std::end(kComposition);
+  const auto* it = std::lower_bound(std::begin(kComposition), end, Composition{first, second, 0},
+                                    [](const Composition& a, const Composition& b) {
+                                      return a.first != b.first ? a.first < b.first
+                                                                : a.second < b.second;
+                                    });
+  return it != end && it->first == first && it->second == second ? it->composite : 0;
+}
 
 template <std::size_t N>
 bool in_table(const CodePointRange (&table)[N], char32_t ch) {
@@ -82,6 +173,58 @@ std::optional<DecodedChar> decode_utf8(std::string_view text, std::size_t offset
     return std::nullopt;
   }
   return DecodedChar{value, length};
+}
+
+std::string to_nfc(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(text);
+  }
+  std::vector<char32_t> chars;
+  std::size_t offset = 0;
+  while (offset < text.size()) {
+    const std::optional<DecodedChar> c = decode_utf8(text, offset);
+    if (!c) return std::string(text);
+    decompose(c->code_point, chars);
+    offset += c->length;
+  }
+  // Canonical order: marks of a higher class move after those of a lower one, stably.
+  for (std::size_t i = 1; i < chars.size(); ++i) {
+    for (std::size_t j = i; j > 0; --j) {
+      const std::uint8_t before = combining_class(chars[j - 1]);
+      const std::uint8_t after = combining_class(chars[j]);
+      if (after == 0 || before <= after) break;
+      std::swap(chars[j - 1], chars[j]);
+    }
+  }
+  std::vector<char32_t> composed;
+  composed.reserve(chars.size());
+  std::size_t starter = 0;
+  bool have_starter = false;
+  std::uint8_t last_class = 0;
+  for (const char32_t ch : chars) {
+    const std::uint8_t cls = combining_class(ch);
+    if (have_starter) {
+      const bool adjacent = composed.size() - 1 == starter;
+      const bool blocked = !adjacent && (last_class == 0 || last_class >= cls);
+      if (!blocked) {
+        if (const char32_t composite = compose(composed[starter], ch)) {
+          composed[starter] = composite;
+          continue;
+        }
+      }
+    }
+    if (cls == 0) {
+      starter = composed.size();
+      have_starter = true;
+    }
+    last_class = cls;
+    composed.push_back(ch);
+  }
+  std::string out;
+  out.reserve(text.size());
+  for (const char32_t ch : composed) append_utf8(out, ch);
+  return out;
 }
 
 void append_utf8(std::string& out, char32_t ch) {

@@ -27,4 +27,8 @@ std::optional<DecodedChar> decode_utf8(std::string_view text, std::size_t offset
 
 void append_utf8(std::string& out, char32_t ch);
 
+// `text` in Normalization Form C, as rustc stores identifiers; text that is not valid UTF-8
+// comes back unchanged.
+std::string to_nfc(std::string_view text);
+
 }  // namespace morv::tokens

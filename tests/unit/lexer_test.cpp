@@ -368,6 +368,26 @@ TEST(Unicode, Properties) {
   EXPECT_FALSE(is_grapheme_extend(U'\u200B'));
 }
 
+TEST(Lexer, NamesAreInNormalizationFormC) {
+  // rustc stores identifiers and lifetimes in NFC: `e` with a combining acute becomes `é`,
+  // the Kelvin sign `K`, a Hangul lead and vowel one syllable.
+  EXPECT_EQ(outline("e\xcc\x81 r#e\xcc\x81 'e\xcc\x81 \xe2\x84\xaa \xe1\x84\x80\xe1\x85\xa1"),
+            "I:\xc3\xa9 I:r#\xc3\xa9 P:' I:\xc3\xa9 I:K I:\xea\xb0\x80");
+}
+
+TEST(Unicode, NormalizationFormC) {
+  EXPECT_EQ(to_nfc("plain"), "plain");
+  // Marks are put in canonical order before composing: dot below (220) before dot above (230).
+  EXPECT_EQ(to_nfc("s\xcc\x87\xcc\xa3"), "\xe1\xb9\xa9");
+  // A mark of the same class in between blocks composition.
+  EXPECT_EQ(to_nfc("a\xcc\x81\xcc\x8a"), "\xc3\xa1\xcc\x8a");
+  // Excluded composites stay decomposed; Hangul LV and T compose into LVT.
+  EXPECT_EQ(to_nfc("\xe0\xa5\x98"), "\xe0\xa4\x95\xe0\xa4\xbc");
+  EXPECT_EQ(to_nfc("\xea\xb0\x80\xe1\x86\xa8"), "\xea\xb0\x81");
+  EXPECT_EQ(to_nfc("\xcc\x81" "a"), "\xcc\x81" "a");
+  EXPECT_EQ(to_nfc("bad \xff"), "bad \xff");
+}
+
 TEST(Unicode, DecodeRejectsMalformedUtf8) {
   const auto decoded = decode_utf8("a\xf0\x9f\x98\x80", 1);
   ASSERT_TRUE(decoded.has_value());
