@@ -9,10 +9,14 @@ namespace {
 
 const char* delimiter_text(Delimiter delimiter) {
   switch (delimiter) {
-    case Delimiter::Parenthesis: return "(";
-    case Delimiter::Bracket: return "[";
-    case Delimiter::Brace: return "{";
-    case Delimiter::None: return "none";
+    case Delimiter::Parenthesis:
+      return "(";
+    case Delimiter::Bracket:
+      return "[";
+    case Delimiter::Brace:
+      return "{";
+    case Delimiter::None:
+      return "none";
   }
   return "none";
 }

@@ -46,11 +46,21 @@ std::string escape(std::string_view text, EscapeRules rules) {
   out.reserve(text.size());
   for_each_char(text, [&](char32_t ch) {
     switch (ch) {
-      case '\t': out += "\\t"; return;
-      case '\n': out += "\\n"; return;
-      case '\r': out += "\\r"; return;
-      case '\\': out += "\\\\"; return;
-      case '"': out += "\\\""; return;
+      case '\t':
+        out += "\\t";
+        return;
+      case '\n':
+        out += "\\n";
+        return;
+      case '\r':
+        out += "\\r";
+        return;
+      case '\\':
+        out += "\\\\";
+        return;
+      case '"':
+        out += "\\\"";
+        return;
       case '\'':
         out += rules.single_quote ? "\\'" : "'";
         return;

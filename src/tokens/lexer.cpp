@@ -32,9 +32,27 @@ int hex_value(char32_t c) {
 
 bool is_punct_char(char32_t c) {
   switch (c) {
-    case ';': case ',': case '.': case '@': case '#': case '~': case '?': case ':': case '$':
-    case '=': case '!': case '<': case '>': case '-': case '&': case '|': case '+': case '*':
-    case '/': case '^': case '%':
+    case ';':
+    case ',':
+    case '.':
+    case '@':
+    case '#':
+    case '~':
+    case '?':
+    case ':':
+    case '$':
+    case '=':
+    case '!':
+    case '<':
+    case '>':
+    case '-':
+    case '&':
+    case '|':
+    case '+':
+    case '*':
+    case '/':
+    case '^':
+    case '%':
       return true;
     default:
       return false;
@@ -330,12 +348,18 @@ class Lexer {
     bump();  // the backslash
     const char32_t c = peek();
     switch (c) {
-      case 'n': case 'r': case 't': case '\\': case '\'': case '"':
+      case 'n':
+      case 'r':
+      case 't':
+      case '\\':
+      case '\'':
+      case '"':
         bump();
         return true;
       case '0':
         bump();
-        if (kind == QuotedKind::C) return fail(at, "null characters in C string literals are not supported");
+        if (kind == QuotedKind::C)
+          return fail(at, "null characters in C string literals are not supported");
         return true;
       case '\n':
         if (!in_string) break;
@@ -600,9 +624,9 @@ class Lexer {
       if (!exponent()) return;
     }
     if (is_float && base != 10) {
-      fail(start, base == 16 ? "hexadecimal float literal is not supported"
-                             : base == 8 ? "octal float literal is not supported"
-                                         : "binary float literal is not supported");
+      fail(start, base == 16  ? "hexadecimal float literal is not supported"
+                  : base == 8 ? "octal float literal is not supported"
+                              : "binary float literal is not supported");
       return;
     }
     literal_from(start);
@@ -633,14 +657,14 @@ class Lexer {
       return;
     }
     bump();
-    const Delimiter delimiter = c == '(' ? Delimiter::Parenthesis
+    const Delimiter delimiter = c == '('   ? Delimiter::Parenthesis
                                 : c == '[' ? Delimiter::Bracket
                                            : Delimiter::Brace;
     frames_.push_back(Frame{delimiter, span_at(start), TokenStream()});
   }
 
   void close_group(const Position& start, char32_t c) {
-    const Delimiter delimiter = c == ')' ? Delimiter::Parenthesis
+    const Delimiter delimiter = c == ')'   ? Delimiter::Parenthesis
                                 : c == ']' ? Delimiter::Bracket
                                            : Delimiter::Brace;
     if (frames_.size() == 1) {

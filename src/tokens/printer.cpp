@@ -44,7 +44,8 @@ class Layout {
       right_total_ = 1;
       clear();
     }
-    scan_stack_.push_back(push(Entry{Entry::Kind::Begin, {}, 0, indent, consistent, -right_total_}));
+    scan_stack_.push_back(
+        push(Entry{Entry::Kind::Begin, {}, 0, indent, consistent, -right_total_}));
   }
 
   void end() {
@@ -159,9 +160,7 @@ class Layout {
     }
   }
 
-  Frame top() const {
-    return print_stack_.empty() ? Frame{false, false, 0} : print_stack_.back();
-  }
+  Frame top() const { return print_stack_.empty() ? Frame{false, false, 0} : print_stack_.back(); }
 
   void print_begin(std::ptrdiff_t offset, bool consistent, std::ptrdiff_t size) {
     if (size > space_) {
@@ -221,8 +220,8 @@ class Layout {
 enum class PrintSpacing : std::uint8_t { Alone, Joint, JointHidden };
 
 enum class Class : std::uint8_t {
-  Punct,      // an operator other than the ones below
-  Dot,        // a single `.`
+  Punct,  // an operator other than the ones below
+  Dot,    // a single `.`
   Dollar,
   Pound,
   Bang,       // a single `!`
@@ -260,8 +259,8 @@ Class punct_class(std::string_view text) {
 
 // The operator that `first` followed by `second` makes, or nothing.
 bool glues(std::string_view first, char second) {
-  static constexpr std::string_view kCompoundAssign[] = {"+", "-", "*", "/", "%", "^",
-                                                         "&", "|", "<<", ">>"};
+  static constexpr std::string_view kCompoundAssign[] = {"+", "-", "*", "/",  "%",
+                                                         "^", "&", "|", "<<", ">>"};
   if (second == '=') {
     if (first == "=" || first == "<" || first == ">" || first == "!" || first == "..") {
       return true;
@@ -281,13 +280,12 @@ bool glues(std::string_view first, char second) {
 // them is spaced off, as in `if (a)` and `if !a`.
 bool is_reserved_word(std::string_view word) {
   static constexpr std::string_view kWords[] = {
-      "_",        "abstract", "as",     "async",   "await",   "become", "box",    "break",
-      "const",    "continue", "crate",  "do",      "dyn",     "else",   "enum",   "extern",
-      "false",    "final",    "fn",     "for",     "if",      "impl",   "in",     "let",
-      "loop",     "macro",    "match",  "mod",     "move",    "mut",    "override", "priv",
-      "pub",      "ref",      "return", "self",    "Self",    "static", "struct", "super",
-      "trait",    "true",     "try",    "type",    "typeof",  "unsafe", "unsized", "use",
-      "virtual",  "where",    "while",  "yield"};
+      "_",        "abstract", "as",     "async",    "await", "become", "box",    "break",  "const",
+      "continue", "crate",    "do",     "dyn",      "else",  "enum",   "extern", "false",  "final",
+      "fn",       "for",      "if",     "impl",     "in",    "let",    "loop",   "macro",  "match",
+      "mod",      "move",     "mut",    "override", "priv",  "pub",    "ref",    "return", "self",
+      "Self",     "static",   "struct", "super",    "trait", "true",   "try",    "type",   "typeof",
+      "unsafe",   "unsized",  "use",    "virtual",  "where", "while",  "yield"};
   return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
 }
 
@@ -351,8 +349,7 @@ std::vector<Item> view_of(const TokenStream& stream) {
 bool space_between(const Item& first, const Item& second) {
   if (first.cls == Class::Dot && !is_punct_class(second.cls)) return false;
   if (first.cls == Class::Dollar && second.cls == Class::Ident) return false;
-  if (!is_punct_class(first.cls) &&
-      (second.cls == Class::Separator || second.cls == Class::Dot)) {
+  if (!is_punct_class(first.cls) && (second.cls == Class::Separator || second.cls == Class::Dot)) {
     return false;
   }
   if (first.cls == Class::Ident && first.tight_call && second.cls == Class::Group &&
@@ -369,20 +366,28 @@ bool space_between(const Item& first, const Item& second) {
 
 std::string_view open_text(Delimiter delimiter) {
   switch (delimiter) {
-    case Delimiter::Parenthesis: return "(";
-    case Delimiter::Bracket: return "[";
-    case Delimiter::Brace: return "{";
-    case Delimiter::None: return "";
+    case Delimiter::Parenthesis:
+      return "(";
+    case Delimiter::Bracket:
+      return "[";
+    case Delimiter::Brace:
+      return "{";
+    case Delimiter::None:
+      return "";
   }
   return "";
 }
 
 std::string_view close_text(Delimiter delimiter) {
   switch (delimiter) {
-    case Delimiter::Parenthesis: return ")";
-    case Delimiter::Bracket: return "]";
-    case Delimiter::Brace: return "}";
-    case Delimiter::None: return "";
+    case Delimiter::Parenthesis:
+      return ")";
+    case Delimiter::Bracket:
+      return "]";
+    case Delimiter::Brace:
+      return "}";
+    case Delimiter::None:
+      return "";
   }
   return "";
 }

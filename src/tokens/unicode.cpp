@@ -56,9 +56,9 @@ std::uint8_t combining_class(char32_t ch) {
 
 const Decomposition* find_decomposition(char32_t ch) {
   const auto* end = std::end(kDecomposition);
-  const auto* it = std::lower_bound(
-      std::begin(kDecomposition), end, ch,
-      [](const Decomposition& d, char32_t value) { return d.code_point < value; });
+  const auto* it =
+      std::lower_bound(std::begin(kDecomposition), end, ch,
+                       [](const Decomposition& d, char32_t value) { return d.code_point < value; });
   return it != end && it->code_point == ch ? it : nullptr;
 }
 
@@ -97,11 +97,11 @@ char32_t compose(char32_t first, char32_t second) {
     return first + (second - kTrailBase);
   }
   const auto* end = std::end(kComposition);
-  const auto* it = std::lower_bound(std::begin(kComposition), end, Composition{first, second, 0},
-                                    [](const Composition& a, const Composition& b) {
-                                      return a.first != b.first ? a.first < b.first
-                                                                : a.second < b.second;
-                                    });
+  const auto* it =
+      std::lower_bound(std::begin(kComposition), end, Composition{first, second, 0},
+                       [](const Composition& a, const Composition& b) {
+                         return a.first != b.first ? a.first < b.first : a.second < b.second;
+                       });
   return it != end && it->first == first && it->second == second ? it->composite : 0;
 }
 

@@ -43,7 +43,8 @@ std::string outline(std::string_view source) {
 TEST(Lexer, PunctuationIsJointOnlyBeforeMorePunctuation) {
   // `#` before `[`, `&` before a lifetime, `-` before a number and anything before a comment
   // or a blank are alone; a lifetime's `'` is always joint and shares the name's span.
-  EXPECT_EQ(dump_of("#[a] #![b] 'a x => ..= ::<T> a+=b; &'a T $x -1 a/ /b +/*c*/= x.0.1"), R"dump(punct	#	alone	1:1
+  EXPECT_EQ(dump_of("#[a] #![b] 'a x => ..= ::<T> a+=b; &'a T $x -1 a/ /b +/*c*/= x.0.1"),
+            R"dump(punct	#	alone	1:1
 open	[	-	1:2
 ident	a	-	1:3
 close	[	-	1:2
@@ -93,7 +94,11 @@ literal	0.1	-	1:64
 TEST(Lexer, DocCommentsBecomeDocAttributes) {
   // The text is escaped as `escape_debug` does, every character on its own (so a combining
   // mark is escaped even at the start); `////`, `/***/` and `/**/` are plain comments.
-  EXPECT_EQ(dump_of("/// outer \"q\" \\ 'x'\n//! inner\n/** block */ /*! inner block */\n//// plain\n/***/ /**/ /* /* nested */ */\n/** two\n    lines */\n///\xcc\x81""\tx\xe2\x80\x8b""\n///"), R"dump(punct	#	alone	1:1
+  EXPECT_EQ(dump_of("/// outer \"q\" \\ 'x'\n//! inner\n/** block */ /*! inner block */\n//// "
+                    "plain\n/***/ /**/ /* /* nested */ */\n/** two\n    lines */\n///\xcc\x81"
+                    "\tx\xe2\x80\x8b"
+                    "\n///"),
+            R"dump(punct	#	alone	1:1
 open	[	-	1:1
 ident	doc	-	1:1
 punct	=	alone	1:1
@@ -155,7 +160,8 @@ ident	r#async	-	1:26
 
 TEST(Lexer, NumbersStopWhereRustcStops) {
   // `1.` is a float only when no second `.` or word follows; `x.0.1` has the float `0.1`.
-  EXPECT_EQ(dump_of("1..2 1.foo() 1._x 2.f32 x.0.1 1.0.0 1.e3 5..=6"), R"dump(literal	1	-	1:1
+  EXPECT_EQ(dump_of("1..2 1.foo() 1._x 2.f32 x.0.1 1.0.0 1.e3 5..=6"),
+            R"dump(literal	1	-	1:1
 punct	.	joint	1:2
 punct	.	alone	1:3
 literal	2	-	1:4
@@ -188,15 +194,38 @@ literal	6	-	1:46
 }
 
 TEST(Lexer, EveryLiteralFormIsOneTokenAsWritten) {
-  const std::vector<std::string_view> literals = {
-      R"("s\n\"")",        R"(r"\")",          R"(r#"a"b"#)",   R"(br##"a"#b"##)",
-      R"(b"\xff\0")",      R"(c"\u{1F600}\xff")", R"(cr#"y"#)",  R"(b'\x7f')",
-      R"(b'\'')",          R"('\u{1F600}')",   R"('\'')",       R"('"')",
-      "\"line\\\n  continued\"", "\"two\nlines\"", "'\xc3\xa9'",  R"("s"suffix)",
-      R"('a'b)",           "1_000u64",         "0b1010_i8",     "0o777",
-      "0xABCDEFu32",       "0x1e3",            "1e-5",          "1E+5f64",
-      "1.5e3",             "1f32",             "1.",            "00.5",
-      "7.0f32",            "1u",               "0",             "1__2"};
+  const std::vector<std::string_view> literals = {R"("s\n\"")",
+                                                  R"(r"\")",
+                                                  R"(r#"a"b"#)",
+                                                  R"(br##"a"#b"##)",
+                                                  R"(b"\xff\0")",
+                                                  R"(c"\u{1F600}\xff")",
+                                                  R"(cr#"y"#)",
+                                                  R"(b'\x7f')",
+                                                  R"(b'\'')",
+                                                  R"('\u{1F600}')",
+                                                  R"('\'')",
+                                                  R"('"')",
+                                                  "\"line\\\n  continued\"",
+                                                  "\"two\nlines\"",
+                                                  "'\xc3\xa9'",
+                                                  R"("s"suffix)",
+                                                  R"('a'b)",
+                                                  "1_000u64",
+                                                  "0b1010_i8",
+                                                  "0o777",
+                                                  "0xABCDEFu32",
+                                                  "0x1e3",
+                                                  "1e-5",
+                                                  "1E+5f64",
+                                                  "1.5e3",
+                                                  "1f32",
+                                                  "1.",
+                                                  "00.5",
+                                                  "7.0f32",
+                                                  "1u",
+                                                  "0",
+                                                  "1__2"};
   for (const std::string_view text : literals) {
     auto result = lex(text);
     ASSERT_TRUE(result.ok()) << text << ": " << result.error().message;
@@ -340,8 +369,9 @@ TEST(Dump, SpansWithoutALineShowTheirIndex) {
   TokenStream stream;
   stream.push(Group(Delimiter::None, std::move(inner), Span::call_site()));
   stream.push(Literal::from_text("1", Span::at(3, false, 2, 5)));
-  EXPECT_EQ(dump(stream), "open\tnone\t-\tcall-site\npunct\t:\tjoint\t#7\nclose\tnone\t-\tcall-site\n"
-                          "literal\t1\t-\t2:5\n");
+  EXPECT_EQ(dump(stream),
+            "open\tnone\t-\tcall-site\npunct\t:\tjoint\t#7\nclose\tnone\t-\tcall-site\n"
+            "literal\t1\t-\t2:5\n");
 }
 
 TEST(Unicode, Properties) {
@@ -358,8 +388,8 @@ TEST(Unicode, Properties) {
   EXPECT_TRUE(is_printable(U' '));
   EXPECT_TRUE(is_printable(U'\U0001F600'));
   EXPECT_TRUE(is_printable(U'\u0301'));
-  for (const char32_t ch : {U'\0', U'\u007F', U'\u00A0', U'\u00AD', U'\u200B', U'\u2028',
-                            U'\uFEFF', U'\uE000', U'\U000E0001', char32_t{0x0378}}) {
+  for (const char32_t ch : {U'\0', U'\u007F', U'\u00A0', U'\u00AD', U'\u200B', U'\u2028', U'\uFEFF',
+                            U'\uE000', U'\U000E0001', char32_t{0x0378}}) {
     EXPECT_FALSE(is_printable(ch)) << static_cast<std::uint32_t>(ch);
   }
   EXPECT_TRUE(is_grapheme_extend(U'\u0301'));
@@ -384,7 +414,10 @@ TEST(Unicode, NormalizationFormC) {
   // Excluded composites stay decomposed; Hangul LV and T compose into LVT.
   EXPECT_EQ(to_nfc("\xe0\xa5\x98"), "\xe0\xa4\x95\xe0\xa4\xbc");
   EXPECT_EQ(to_nfc("\xea\xb0\x80\xe1\x86\xa8"), "\xea\xb0\x81");
-  EXPECT_EQ(to_nfc("\xcc\x81" "a"), "\xcc\x81" "a");
+  EXPECT_EQ(to_nfc("\xcc\x81"
+                   "a"),
+            "\xcc\x81"
+            "a");
   EXPECT_EQ(to_nfc("bad \xff"), "bad \xff");
 }
 

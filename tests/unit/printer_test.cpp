@@ -63,127 +63,136 @@ TEST(Printer, LaysOutStreamsAsRustcDoes) {
   // (`..` then a word is spaced, two lone dots are not), braces break their lines together
   // with their content indented by four, and lines break past 78 columns.
   const std::vector<PrintCase> cases = {
-      {"#[derive(Debug, Clone)] pub struct S<'a, T: Clone + 'a> where T: Default { pub x: &'a T, y: Vec<u8>, }",
-        "#[derive(Debug, Clone)] pub struct S < 'a, T : Clone + 'a > where T : Default\n"
-         "{ pub x : & 'a T, y : Vec < u8 >, }",
-        "#[derive(Debug,Clone)] pub struct S <' a,T :Clone +' a >where T :Default\n"
-         "{ pub x :&' a T,y :Vec <u8 > , }",
-        "#[derive (Debug, Clone)] pub struct S < 'a, T : Clone + 'a > where T : Default\n"
-         "{ pub x : & 'a T, y : Vec < u8 >, }"},
-      {"impl<'a> Trait for S<'a> { fn f(&self, x: u8) -> Option<&'a str> { if !x { return None; } match self { S { x, .. } => Some(x), } } }",
-        "impl < 'a > Trait for S < 'a >\n"
-         "{\n"
-         "    fn f(& self, x : u8) -> Option <& 'a str >\n"
-         "    { if ! x { return None; } match self { S { x, .. } => Some(x), } }\n"
-         "}",
-        "impl <' a >Trait for S <' a\n"
-         ">{\n"
-         "    fn f(&self,x :u8) - >Option < &' a str\n"
-         "    >{ if !x { return None; } match self { S { x,. . } = >Some(x), } }\n"
-         "}",
-        "impl < 'a > Trait for S < 'a >\n"
-         "{\n"
-         "    fn f (& self, x : u8) -> Option <& 'a str >\n"
-         "    { if ! x { return None; } match self { S { x, .. } => Some (x), } }\n"
-         "}"},
-      {"enum E { A = 1, B(u8, i32), C { x: [u8; 4] } } const _: () = { let a = b.c.0.d(); x.0 .1; };",
-        "enum E { A = 1, B(u8, i32), C { x : [u8; 4] } } const _ : () =\n"
-         "{ let a = b.c.0.d(); x.0.1; };",
-        "enum E { A =1,B(u8,i32),C { x :[u8;4] } } const _ :()\n"
-         "={ let a =b.c.0.d();x.0.1; };",
-        "enum E { A = 1, B (u8, i32), C { x : [u8; 4] } } const _ : () =\n"
-         "{ let a = b.c.0.d (); x.0.1; };"},
-      {"a::b::<c>::d => ..= ... <<= >>= -> <- && || != == <= >= += -= $crate::x $x # [a] #![b] 'a: loop {} 'static",
-        "a :: b ::< c >:: d => ..= ... <<= >>= -> <- && || != == <= >= += -= $crate ::\n"
-         "x $x #[a] #! [b] 'a : loop {} 'static",
-        "a : :b : : <c > : :d = >. . =. . .< < => > =- >< -& &| |! == =< => =+ =-\n"
-         "=$crate : :x $x #[a] # ![b] ' a :loop {} ' static",
-        "a :: b ::< c >:: d => ..= ... <<= >>= -> <- && || != == <= >= += -= $ crate ::\n"
-         "x $ x #[a] #! [b] 'a : loop {} 'static"},
-      {"fn main() { let very_long_variable_name = another_function_call(argument_one, argument_two, argument_three); println!(\"{}\", very_long_variable_name); }",
-        "fn main()\n"
-         "{\n"
-         "    let very_long_variable_name =\n"
-         "    another_function_call(argument_one, argument_two, argument_three);\n"
-         "    println! (\"{}\", very_long_variable_name);\n"
-         "}",
-        "fn main()\n"
-         "{\n"
-         "    let very_long_variable_name\n"
-         "    =another_function_call(argument_one,argument_two,argument_three);println!(\"{}\",very_long_variable_name);\n"
-         "}",
-        "fn main ()\n"
-         "{\n"
-         "    let very_long_variable_name = another_function_call\n"
-         "    (argument_one, argument_two, argument_three); println !\n"
-         "    (\"{}\", very_long_variable_name);\n"
-         "}"},
-      {"mod m { mod n { mod o { fn deep() { let x = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23]; } } } }",
-        "mod m\n"
-         "{\n"
-         "    mod n\n"
-         "    {\n"
-         "        mod o\n"
-         "        {\n"
-         "            fn deep()\n"
-         "            {\n"
-         "                let x =\n"
-         "                [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,\n"
-         "                18, 19, 20, 21, 22, 23];\n"
-         "            }\n"
-         "        }\n"
-         "    }\n"
-         "}",
-        "mod m\n"
-         "{\n"
-         "    mod n\n"
-         "    {\n"
-         "        mod o\n"
-         "        {\n"
-         "            fn deep()\n"
-         "            {\n"
-         "                let x\n"
-         "                =[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23];\n"
-         "            }\n"
-         "        }\n"
-         "    }\n"
-         "}",
-        "mod m\n"
-         "{\n"
-         "    mod n\n"
-         "    {\n"
-         "        mod o\n"
-         "        {\n"
-         "            fn deep ()\n"
-         "            {\n"
-         "                let x =\n"
-         "                [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,\n"
-         "                18, 19, 20, 21, 22, 23];\n"
-         "            }\n"
-         "        }\n"
-         "    }\n"
-         "}"},
-      {"if (a) {} while (b) {} match (c) {} fn (d) Self (e) pub (crate) r#if (f) _ (g) self (h) f (i) vec! [1] if !x {} r#match ! y",
-        "if (a) {} while (b) {} match (c) {} fn(d) Self(e) pub(crate) r#if(f) _ (g)\n"
-         "self (h) f(i) vec! [1] if ! x {} r#match! y",
-        "if (a) {} while (b) {} match (c) {} fn(d) Self(e) pub(crate) r#if(f) _ (g)\n"
-         "self (h) f(i) vec![1] if !x {} r#match!y",
-        "if (a) {} while (b) {} match (c) {} fn (d) Self (e) pub (crate) r#if (f) _ (g)\n"
-         "self (h) f (i) vec ! [1] if ! x {} r#match ! y"},
+      {"#[derive(Debug, Clone)] pub struct S<'a, T: Clone + 'a> where T: Default { pub x: &'a T, "
+       "y: Vec<u8>, }",
+       "#[derive(Debug, Clone)] pub struct S < 'a, T : Clone + 'a > where T : Default\n"
+       "{ pub x : & 'a T, y : Vec < u8 >, }",
+       "#[derive(Debug,Clone)] pub struct S <' a,T :Clone +' a >where T :Default\n"
+       "{ pub x :&' a T,y :Vec <u8 > , }",
+       "#[derive (Debug, Clone)] pub struct S < 'a, T : Clone + 'a > where T : Default\n"
+       "{ pub x : & 'a T, y : Vec < u8 >, }"},
+      {"impl<'a> Trait for S<'a> { fn f(&self, x: u8) -> Option<&'a str> { if !x { return None; } "
+       "match self { S { x, .. } => Some(x), } } }",
+       "impl < 'a > Trait for S < 'a >\n"
+       "{\n"
+       "    fn f(& self, x : u8) -> Option <& 'a str >\n"
+       "    { if ! x { return None; } match self { S { x, .. } => Some(x), } }\n"
+       "}",
+       "impl <' a >Trait for S <' a\n"
+       ">{\n"
+       "    fn f(&self,x :u8) - >Option < &' a str\n"
+       "    >{ if !x { return None; } match self { S { x,. . } = >Some(x), } }\n"
+       "}",
+       "impl < 'a > Trait for S < 'a >\n"
+       "{\n"
+       "    fn f (& self, x : u8) -> Option <& 'a str >\n"
+       "    { if ! x { return None; } match self { S { x, .. } => Some (x), } }\n"
+       "}"},
+      {"enum E { A = 1, B(u8, i32), C { x: [u8; 4] } } const _: () = { let a = b.c.0.d(); x.0 .1; "
+       "};",
+       "enum E { A = 1, B(u8, i32), C { x : [u8; 4] } } const _ : () =\n"
+       "{ let a = b.c.0.d(); x.0.1; };",
+       "enum E { A =1,B(u8,i32),C { x :[u8;4] } } const _ :()\n"
+       "={ let a =b.c.0.d();x.0.1; };",
+       "enum E { A = 1, B (u8, i32), C { x : [u8; 4] } } const _ : () =\n"
+       "{ let a = b.c.0.d (); x.0.1; };"},
+      {"a::b::<c>::d => ..= ... <<= >>= -> <- && || != == <= >= += -= $crate::x $x # [a] #![b] 'a: "
+       "loop {} 'static",
+       "a :: b ::< c >:: d => ..= ... <<= >>= -> <- && || != == <= >= += -= $crate ::\n"
+       "x $x #[a] #! [b] 'a : loop {} 'static",
+       "a : :b : : <c > : :d = >. . =. . .< < => > =- >< -& &| |! == =< => =+ =-\n"
+       "=$crate : :x $x #[a] # ![b] ' a :loop {} ' static",
+       "a :: b ::< c >:: d => ..= ... <<= >>= -> <- && || != == <= >= += -= $ crate ::\n"
+       "x $ x #[a] #! [b] 'a : loop {} 'static"},
+      {"fn main() { let very_long_variable_name = another_function_call(argument_one, "
+       "argument_two, argument_three); println!(\"{}\", very_long_variable_name); }",
+       "fn main()\n"
+       "{\n"
+       "    let very_long_variable_name =\n"
+       "    another_function_call(argument_one, argument_two, argument_three);\n"
+       "    println! (\"{}\", very_long_variable_name);\n"
+       "}",
+       "fn main()\n"
+       "{\n"
+       "    let very_long_variable_name\n"
+       "    "
+       "=another_function_call(argument_one,argument_two,argument_three);println!(\"{}\",very_long_"
+       "variable_name);\n"
+       "}",
+       "fn main ()\n"
+       "{\n"
+       "    let very_long_variable_name = another_function_call\n"
+       "    (argument_one, argument_two, argument_three); println !\n"
+       "    (\"{}\", very_long_variable_name);\n"
+       "}"},
+      {"mod m { mod n { mod o { fn deep() { let x = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
+       "14, 15, 16, 17, 18, 19, 20, 21, 22, 23]; } } } }",
+       "mod m\n"
+       "{\n"
+       "    mod n\n"
+       "    {\n"
+       "        mod o\n"
+       "        {\n"
+       "            fn deep()\n"
+       "            {\n"
+       "                let x =\n"
+       "                [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,\n"
+       "                18, 19, 20, 21, 22, 23];\n"
+       "            }\n"
+       "        }\n"
+       "    }\n"
+       "}",
+       "mod m\n"
+       "{\n"
+       "    mod n\n"
+       "    {\n"
+       "        mod o\n"
+       "        {\n"
+       "            fn deep()\n"
+       "            {\n"
+       "                let x\n"
+       "                =[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23];\n"
+       "            }\n"
+       "        }\n"
+       "    }\n"
+       "}",
+       "mod m\n"
+       "{\n"
+       "    mod n\n"
+       "    {\n"
+       "        mod o\n"
+       "        {\n"
+       "            fn deep ()\n"
+       "            {\n"
+       "                let x =\n"
+       "                [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,\n"
+       "                18, 19, 20, 21, 22, 23];\n"
+       "            }\n"
+       "        }\n"
+       "    }\n"
+       "}"},
+      {"if (a) {} while (b) {} match (c) {} fn (d) Self (e) pub (crate) r#if (f) _ (g) self (h) f "
+       "(i) vec! [1] if !x {} r#match ! y",
+       "if (a) {} while (b) {} match (c) {} fn(d) Self(e) pub(crate) r#if(f) _ (g)\n"
+       "self (h) f(i) vec! [1] if ! x {} r#match! y",
+       "if (a) {} while (b) {} match (c) {} fn(d) Self(e) pub(crate) r#if(f) _ (g)\n"
+       "self (h) f(i) vec![1] if !x {} r#match!y",
+       "if (a) {} while (b) {} match (c) {} fn (d) Self (e) pub (crate) r#if (f) _ (g)\n"
+       "self (h) f (i) vec ! [1] if ! x {} r#match ! y"},
       {"x = -1; y = - 1; z = -1.5e3; w = b'a'; v = \"s\"; u = 'c'; t = 1u8; s = r#\"raw\"#;",
-        "x = - 1; y = - 1; z = - 1.5e3; w = b'a'; v = \"s\"; u = 'c'; t = 1u8; s =\n"
-         "r#\"raw\"#;",
-        "x =-1;y =-1;z =-1.5e3;w =b'a';v =\"s\";u ='c';t =1u8;s =r#\"raw\"#;",
-        "x = - 1; y = - 1; z = - 1.5e3; w = b'a'; v = \"s\"; u = 'c'; t = 1u8; s =\n"
-         "r#\"raw\"#;"},
+       "x = - 1; y = - 1; z = - 1.5e3; w = b'a'; v = \"s\"; u = 'c'; t = 1u8; s =\n"
+       "r#\"raw\"#;",
+       "x =-1;y =-1;z =-1.5e3;w =b'a';v =\"s\";u ='c';t =1u8;s =r#\"raw\"#;",
+       "x = - 1; y = - 1; z = - 1.5e3; w = b'a'; v = \"s\"; u = 'c'; t = 1u8; s =\n"
+       "r#\"raw\"#;"},
       {"{ } {} ( ) [ ] { a } ( a ) [ a ] a . b a. b a .b a , b a ; b",
-        "{} {} () [] { a } (a) [a] a.b a.b a.b a, b a; b",
-        "{} {} () [] { a } (a) [a] a.b a.b a.b a,b a;b",
-        "{} {} () [] { a } (a) [a] a.b a.b a.b a, b a; b"},
+       "{} {} () [] { a } (a) [a] a.b a.b a.b a, b a; b",
+       "{} {} () [] { a } (a) [a] a.b a.b a.b a,b a;b",
+       "{} {} () [] { a } (a) [a] a.b a.b a.b a, b a; b"},
       {"/// outer doc\n//! inner doc\n/** block */ fn f() {}",
-        "#[doc = \" outer doc\"] # ! [doc = \" inner doc\"] #[doc = \" block \"] fn f() {}",
-        "#[doc =\" outer doc\"] #![doc =\" inner doc\"] #[doc =\" block \"] fn f() {}",
-        "#[doc = \" outer doc\"] # ! [doc = \" inner doc\"] #[doc = \" block \"] fn f () {}"},
+       "#[doc = \" outer doc\"] # ! [doc = \" inner doc\"] #[doc = \" block \"] fn f() {}",
+       "#[doc =\" outer doc\"] #![doc =\" inner doc\"] #[doc =\" block \"] fn f() {}",
+       "#[doc = \" outer doc\"] # ! [doc = \" inner doc\"] #[doc = \" block \"] fn f () {}"},
   };
   for (const PrintCase& c : cases) {
     const TokenStream stream = lexed(c.source);
@@ -235,10 +244,10 @@ TEST(Printer, TreesOnlyAMacroMakes) {
   EXPECT_EQ(print({punct('#', true), group(D::Bracket, {}), punct('#', false), punct('!', false),
                    group(D::Bracket, {})}),
             "#[] # ! []");
-  EXPECT_EQ(print({punct('.', true), punct('.', false), ident("x"), punct('.', true),
-                   punct('.', true), punct('.', false), ident("y"), punct('.', false),
-                   punct('.', false), ident("z")}),
-            ".. x ... y. .z");
+  EXPECT_EQ(
+      print({punct('.', true), punct('.', false), ident("x"), punct('.', true), punct('.', true),
+             punct('.', false), ident("y"), punct('.', false), punct('.', false), ident("z")}),
+      ".. x ... y. .z");
   EXPECT_EQ(print({punct(':', true), punct(':', true), punct(':', false), ident("x"),
                    punct('<', true), punct('<', true), punct('=', false)}),
             "::: x <<=");
@@ -275,9 +284,12 @@ TEST(LiteralString, EscapesAsProcMacroDoes) {
       {"plain text", R"("plain text")"},
       {"a\"b\\c'd", R"("a\"b\\c'd")"},
       {"\t\n\r", R"("\t\n\r")"},
-      {std::string_view("\0" "0", 2), R"("\00")"},
+      {std::string_view("\0"
+                        "0",
+                        2),
+       R"("\00")"},
       {"\x01\x7f", R"("\u{1}\u{7f}")"},
-      {"e\xcc\x81", R"("e\u{301}")"},            // a combining mark, even after a letter
+      {"e\xcc\x81", R"("e\u{301}")"},  // a combining mark, even after a letter
       {"\xe2\x80\x8b\xef\xbb\xbf", R"("\u{200b}\u{feff}")"},
       {"\xc2\xa0\xc2\xad", R"("\u{a0}\u{ad}")"},
       {"\xf0\x9f\x98\x80 \xc3\xa9\xe6\x97\xa5", "\"\xf0\x9f\x98\x80 \xc3\xa9\xe6\x97\xa5\""},
