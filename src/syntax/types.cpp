@@ -316,6 +316,14 @@ bool parse_type_node(Parser& p, Plus plus, Type& node, bool keep) {
   return parse_path_type(p, plus, node, keep);
 }
 
+// Keywords that begin a type, never the name of an associated item.
+bool begins_type_by_keyword(const Ident& ident) {
+  for (const char* word : {"for", "dyn", "impl", "fn", "unsafe", "extern", "_"}) {
+    if (ident == word) return true;
+  }
+  return false;
+}
+
 bool parse_generic_argument(Parser& p) {
   if (p.peek_lifetime()) {
     p.bump(2);
@@ -326,7 +334,7 @@ bool parse_generic_argument(Parser& p) {
     return parse_const_argument(p);
   }
   const TokenTree* tree = p.peek();
-  if (tree != nullptr && tree->ident() != nullptr) {
+  if (tree != nullptr && tree->ident() != nullptr && !begins_type_by_keyword(*tree->ident())) {
     bool associated = false;
     if (p.peek_punct('=', 1) || peek_single_colon(p, 1)) {
       p.bump();

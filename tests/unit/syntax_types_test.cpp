@@ -75,6 +75,8 @@ TEST(SyntaxTypes, EveryKind) {
       {"Box<dyn Iterator<Item: Clone + 'a>>", "Path Box<1>"},
       {"Box<dyn LendingIter<Item<'a> = &'a u8>>", "Path Box<1>"},
       {"Box<dyn Tr<Assoc<u8>: Send>>", "Path Box<1>"},
+      {"Map<I, for<'r> fn(&'r u8) -> &'r str>", "Path Map<2>"},
+      {"Vec<dyn Tr, impl Tr, fn(), unsafe fn(), extern fn(), _>", "Path Vec<6>"},
       {"Array<u8, 3>", "Path Array<2>"},
       {"Array<u8, -3>", "Path Array<2>"},
       {"Array<u8, { N + 1 }>", "Path Array<2>"},
