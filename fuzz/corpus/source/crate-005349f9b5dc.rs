@@ -1,0 +1,3 @@
+/// Current state value.
+#[derive(Copy, Clone)]
+pub(super) struct Snapshot(usize);

@@ -1,0 +1,3 @@
+    pub struct GeStack {
+        pub stack: [u32; 8],
+    }

@@ -1,0 +1,4 @@
+/// The resolver for [`ArchivedVec`].
+pub struct VecResolver {
+    pos: usize,
+}

@@ -1,0 +1,3 @@
+struct AssertDropHandle {
+    is_dropped: Arc<AtomicBool>,
+}

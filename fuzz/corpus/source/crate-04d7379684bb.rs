@@ -1,0 +1,3 @@
+struct UnboundedStream<T> {
+    recv: UnboundedReceiver<T>,
+}

@@ -1,0 +1,3 @@
+struct HexSlice<'a> {
+    bytes: &'a [u8],
+}

@@ -1,0 +1,4 @@
+#[cfg(not(feature = "unstable-locales"))]
+#[allow(dead_code)]
+#[derive(Debug)]
+struct Locale;

@@ -1,0 +1,1 @@
+struct Perm(u32);

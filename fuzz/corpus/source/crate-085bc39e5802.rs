@@ -1,0 +1,3 @@
+    pub struct in_addr {
+        pub s_addr: u32,
+    }

@@ -1,0 +1,4 @@
+enum TryCurrentErrorKind {
+    NoContext,
+    ThreadLocalDestroyed,
+}

@@ -1,0 +1,4 @@
+pub struct SerializeTupleVariant {
+    name: String,
+    vec: Vec<Value>,
+}

@@ -1,0 +1,1 @@
+    struct WrappedLioCb<'a>(LioCb<'a>);

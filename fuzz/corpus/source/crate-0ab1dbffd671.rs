@@ -1,0 +1,2 @@
+#[repr(transparent)]
+struct Values<T>([UnsafeCell<MaybeUninit<T>>; BLOCK_CAP]);

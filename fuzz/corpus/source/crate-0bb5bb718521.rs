@@ -1,0 +1,3 @@
+    pub struct thread_background_policy {
+        pub priority: integer_t,
+    }

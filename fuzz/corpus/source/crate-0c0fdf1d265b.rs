@@ -1,0 +1,1 @@
+pub struct IntoFn<T>(PhantomData<fn() -> T>);

@@ -1,0 +1,4 @@
+/// Previous / next pointers.
+pub(crate) struct Pointers<T> {
+    inner: UnsafeCell<PointersInner<T>>,
+}

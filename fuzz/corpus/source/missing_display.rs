@@ -1,0 +1,6 @@
+#[derive(Morv)]
+enum Half {
+    #[morv(display = "first")]
+    First,
+    Second(u8),
+}

@@ -1,0 +1,6 @@
+#[derive(Morv)]
+struct Twice {
+    #[cause]
+    #[morv(cause)]
+    inner: Inner,
+}

@@ -1,0 +1,3 @@
+#[derive(Morv)]
+#[repr(C)]
+union Bits { word: u32, bytes: [u8; 4] }

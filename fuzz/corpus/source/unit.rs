@@ -1,0 +1,2 @@
+#[derive(Morv)]
+struct Nothing;
