@@ -181,10 +181,6 @@ Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer
             delimiter > static_cast<std::uint8_t>(Delimiter::None)) {
           return malformed("truncated or bad group", start);
         }
-        if (stack.size() > kMaxWireGroupDepth) {
-          return WireError{"groups nested more than " + std::to_string(kMaxWireGroupDepth) +
-                           " deep are not supported"};
-        }
         stack.push_back({static_cast<Delimiter>(delimiter), span, TokenStream()});
         break;
       }

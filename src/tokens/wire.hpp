@@ -27,16 +27,14 @@
 
 namespace morv::tokens {
 
-// Groups nested deeper than this are refused, so that nothing on either side of the bridge
-// (or the recursive destruction of a stream) can exhaust the stack on hostile input.
-inline constexpr std::size_t kMaxWireGroupDepth = 1024;
-
 struct WireError {
   std::string message;
 };
 
 // The stream the bridge sent. Every malformation (truncation, an unknown record, unbalanced
 // groups, a span index beyond u32, a bad delimiter or spacing) is an error, never a fault.
+// Groups may nest to any depth: decoding keeps its open groups on the heap, and the parser is
+// what refuses input nested too deeply, with the message the user should see.
 Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer);
 
 // The bridge's side of the input, for tests and tools that drive the core as rustc would.

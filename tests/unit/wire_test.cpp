@@ -171,13 +171,20 @@ Bytes nested(std::size_t depth) {
   return buffer;
 }
 
-TEST(Wire, NestingIsBounded) {
-  EXPECT_TRUE(decode_input(nested(kMaxWireGroupDepth)).ok());
-  auto too_deep = decode_input(nested(kMaxWireGroupDepth + 1));
-  ASSERT_FALSE(too_deep.ok());
-  EXPECT_EQ(too_deep.error().message, "groups nested more than 1024 deep are not supported");
-  // Far past the bound it is refused just the same, without recursion.
-  EXPECT_FALSE(decode_input(nested(1'000'000)).ok());
+// The parser reports nesting that is too deep; the codec must carry any depth to it, without
+// recursion on the way in, out or when the stream is released.
+TEST(Wire, AnyNestingDepthDecodes) {
+  for (const std::size_t depth : {std::size_t{1025}, std::size_t{1'000'000}}) {
+    const Bytes buffer = nested(depth);
+    auto decoded = decode_input(buffer);
+    ASSERT_TRUE(decoded.ok()) << depth;
+    EXPECT_EQ(encode_input(decoded.value()), buffer) << depth;
+  }
+  Bytes unclosed = nested(1'000'000);
+  unclosed.pop_back();
+  auto refused = decode_input(unclosed);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message.rfind("malformed token buffer: a group is not closed", 0), 0u);
 }
 
 }  // namespace
