@@ -55,8 +55,7 @@ TEST(CAbi, MissingBuffersAreRefused) {
   morv_free(output, length);
 }
 
-// A union is refused by the expander whatever else it does, so its abort must come through
-// as a message and not as an exception.
+// The expander's abort comes through as its message, not as an exception.
 TEST(CAbi, ExpanderAbortIsAMessage) {
   TokenStream fields;
   fields.push(Ident("a", Span::at(4, true)));
@@ -68,7 +67,21 @@ TEST(CAbi, ExpanderAbortIsAMessage) {
   input.push(Group(Delimiter::Brace, std::move(fields), Span::at(3, true)));
   const Answer answer = call(morv::tokens::encode_input(input));
   EXPECT_EQ(answer.status, morv_status_abort);
-  EXPECT_FALSE(answer.bytes.empty());
+  EXPECT_EQ(answer.bytes, "Morv cannot be derived for a union: untagged unions are not handled");
+}
+
+// The output refers to the input's spans by their indices in the bridge's table.
+TEST(CAbi, ExpansionComesBackAsTokensWithInputSpans) {
+  TokenStream input;
+  input.push(Ident("struct", Span::at(1, true)));
+  input.push(Ident("Oops", Span::at(2, true)));
+  input.push(Punct(';', Spacing::Alone, Span::at(3, true)));
+  const Answer answer = call(morv::tokens::encode_input(input));
+  ASSERT_EQ(answer.status, morv_status_tokens) << answer.bytes;
+  // The wrapper's `#` at the call site comes first.
+  EXPECT_EQ(answer.bytes.substr(0, 7), std::string("P\0\0\0\0#\0", 7));
+  // `Oops` after `for` keeps the span of the input's name.
+  EXPECT_NE(answer.bytes.find(std::string("I\x02\0\0\0\x04\0\0\0Oops", 13)), std::string::npos);
 }
 
 }  // namespace
