@@ -652,10 +652,6 @@ class Lexer {
   }
 
   void open_group(const Position& start, char32_t c) {
-    if (frames_.size() > kMaxGroupDepth) {
-      fail(start, "delimiters nested too deeply");
-      return;
-    }
     bump();
     const Delimiter delimiter = c == '('   ? Delimiter::Parenthesis
                                 : c == '[' ? Delimiter::Bracket

@@ -19,10 +19,9 @@ struct LexError {
   std::uint32_t column;  // 1-based, in characters
 };
 
-// Groups nested deeper than this are an error, so that nothing built on a lexed stream
-// recurses without bound.
-inline constexpr std::size_t kMaxGroupDepth = 256;
-
+// Groups may nest to any depth, as rustc allows: open groups wait on the heap, and everything
+// that walks a stream does so without recursion. The parser bounds the depth it accepts.
+//
 // Every token gets a span with its own index (from 1, in source order), its 1-based line and
 // its column in characters; a group's span is its opening delimiter's. The tokens of a doc
 // comment share the comment's span, and so do the `'` and the name of a lifetime.

@@ -351,15 +351,18 @@ TEST(Lexer, TextThatDoesNotLexIsAnErrorWithItsPosition) {
   }
 }
 
-TEST(Lexer, NestingIsBoundedWithoutRecursion) {
-  const auto nested = [](std::size_t depth) {
-    return std::string(depth, '(') + std::string(depth, ')');
-  };
-  EXPECT_TRUE(lex(nested(kMaxGroupDepth)).ok());
-  auto too_deep = lex(nested(kMaxGroupDepth + 1));
-  ASSERT_FALSE(too_deep.ok());
-  EXPECT_EQ(too_deep.error().message, "delimiters nested too deeply");
-  EXPECT_EQ(too_deep.error().column, kMaxGroupDepth + 1);
+TEST(Lexer, AnyNestingDepthLexesWithoutRecursion) {
+  constexpr std::size_t depth = 100'000;
+  auto deep = lex(std::string(depth, '(') + "x" + std::string(depth, ')'));
+  ASSERT_TRUE(deep.ok());
+  const TokenStream* level = &deep.value();
+  for (std::size_t i = 0; i < depth; ++i) {
+    ASSERT_EQ(level->size(), 1u);
+    ASSERT_NE((*level)[0].group(), nullptr);
+    level = &(*level)[0].group()->stream();
+  }
+  ASSERT_EQ(level->size(), 1u);
+  EXPECT_TRUE((*level)[0].is_ident("x"));
   EXPECT_FALSE(lex(std::string(1000000, '[')).ok());
 }
 
