@@ -93,6 +93,12 @@ bool parse_variant(Parser& p, Variant& variant) {
 }  // namespace
 
 bool parse_visibility(Parser& p, TokenStream* out) {
+  // An empty invisible group is what an empty `$vis` leaves.
+  for (const TokenTree* raw = p.peek_raw();
+       raw != nullptr && raw->is_group(Delimiter::None) && raw->group()->stream().empty();
+       raw = p.peek_raw()) {
+    p.bump_raw();
+  }
   if (!p.peek_ident("pub")) return true;
   const std::size_t start = p.pos();
   p.bump();

@@ -106,8 +106,6 @@ bool parse_generic_param(Parser& p, GenericParam* param) {
 }
 
 bool parse_where_predicate(Parser& p) {
-  Parser::Nesting nesting(p);
-  if (!nesting) return false;
   if (p.peek_lifetime()) {
     p.bump(2);
     if (!peek_single_colon(p)) return p.fail_here("expected `:`");

@@ -70,8 +70,9 @@ class Parser {
   bool failed() const { return error_.has_value(); }
   const std::optional<ParseError>& error() const { return error_; }
 
-  // Every rule that may recurse holds one; past `max_nesting_depth` levels it fails with
-  // "nesting too deep".
+  // Held by the rules through which the grammar recurses (types, bounds, generic parameters,
+  // expressions, meta lists), one level each, so that every cycle of recursion counts; past
+  // `max_nesting_depth` levels it fails with "nesting too deep".
   class Nesting {
    public:
     explicit Nesting(Parser& parser);

@@ -325,6 +325,8 @@ bool begins_type_by_keyword(const Ident& ident) {
 }
 
 bool parse_generic_argument(Parser& p) {
+  Parser::Nesting nesting(p);
+  if (!nesting) return false;
   if (p.peek_lifetime()) {
     p.bump(2);
     return true;
@@ -380,8 +382,6 @@ bool parse_type(Parser& p, Plus plus, Type* out) {
 }
 
 bool parse_angle_arguments(Parser& p, std::size_t* count) {
-  Parser::Nesting nesting(p);
-  if (!nesting) return false;
   if (!p.peek_punct('<')) return p.fail_here("expected `<`");
   p.bump();
   std::size_t n = 0;
@@ -403,16 +403,12 @@ bool parse_angle_arguments(Parser& p, std::size_t* count) {
 }
 
 bool parse_type_path(Parser& p, std::vector<PathSegment>* segments) {
-  Parser::Nesting nesting(p);
-  if (!nesting) return false;
   if (p.peek_path_separator()) p.bump(2);
   if (!parse_path_segment(p, segments)) return false;
   return parse_path_tail(p, segments);
 }
 
 bool parse_qualified_self(Parser& p) {
-  Parser::Nesting nesting(p);
-  if (!nesting) return false;
   if (!p.peek_punct('<')) return p.fail_here("expected `<`");
   p.bump();
   if (!parse_type(p, Plus::Allowed)) return false;
