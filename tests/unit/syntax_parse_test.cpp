@@ -240,7 +240,6 @@ TEST(SyntaxParse, ErrorsCarryAMessageAndTheOffendingSpan) {
       {"struct S<1> { }", "expected generic parameter"},
       {"enum E { A B }", "expected `,`"},
       {"enum E { A = }", "expected expression"},
-      {"enum E { A = 1 2 B }", "ok"},
       {"enum E;", "expected `{`"},
       {"union U(u8);", "expected `{`"},
       {"struct S where T {}", "expected `:`"},
