@@ -328,26 +328,37 @@ double seconds_to_parse(const tokens::TokenStream& stream) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Large inputs take time in proportion to their size. The bounds are generous, far above what
-// linear work needs even in a debug build, and far below what quadratic work would take.
-TEST(SyntaxParse, LargeDefinitionsParseInLinearTime) {
-  std::string variants = "enum E {";
-  for (int i = 0; i < 20000; ++i) {
-    variants += " V" + std::to_string(i) + "(u8, Vec<T>) = " + std::to_string(i) + " << 1,";
+tokens::TokenStream enum_with_variants(int count) {
+  std::string source = "enum E {";
+  for (int i = 0; i < count; ++i) {
+    source += " V" + std::to_string(i) + "(u8, Vec<T>) = " + std::to_string(i) + " << 1,";
   }
-  variants += " }";
-  const double enum_seconds = seconds_to_parse(tokens_of(variants));
+  source += " }";
+  return tokens_of(source);
+}
 
-  std::string fields = "struct S {";
-  while (fields.size() < 1000000) {
-    fields += " #[doc = \"f\"] pub f" + std::to_string(fields.size()) + ": Option<Box<dyn Fn(&u8) -> u8>>,";
+tokens::TokenStream struct_with_fields(std::size_t bytes) {
+  std::string source = "struct S {";
+  while (source.size() < bytes) {
+    source += " #[doc = \"f\"] pub f" + std::to_string(source.size()) +
+              ": Option<Box<dyn Fn(&u8) -> u8>>,";
   }
-  fields += " }";
-  const double struct_seconds = seconds_to_parse(tokens_of(fields));
-  EXPECT_LT(enum_seconds, 5.0);
-  EXPECT_LT(struct_seconds, 5.0);
-  std::cout << "20,000 variants: " << enum_seconds << " s; 1 MB of fields: " << struct_seconds
-            << " s\n";
+  source += " }";
+  return tokens_of(source);
+}
+
+// Large inputs take time in proportion to their size: either they parse in well under a second,
+// as an optimised build does, or, in a slow build (sanitizers, no optimisation), four times the
+// input takes clearly less than the sixteen times that quadratic work would.
+TEST(SyntaxParse, LargeDefinitionsParseInLinearTime) {
+  const double quarter_enum = seconds_to_parse(enum_with_variants(5000));
+  const double whole_enum = seconds_to_parse(enum_with_variants(20000));
+  const double quarter_struct = seconds_to_parse(struct_with_fields(250000));
+  const double whole_struct = seconds_to_parse(struct_with_fields(1000000));
+  std::cout << "5,000 / 20,000 variants: " << quarter_enum << " / " << whole_enum
+            << " s; 250 kB / 1 MB of fields: " << quarter_struct << " / " << whole_struct << " s\n";
+  EXPECT_TRUE(whole_enum < 0.5 || whole_enum < 8 * quarter_enum);
+  EXPECT_TRUE(whole_struct < 0.5 || whole_struct < 8 * quarter_struct);
 }
 
 }  // namespace
