@@ -72,8 +72,9 @@ bool parse_definition(Parser& p, TypeDefinition& def) {
 }  // namespace
 
 Result<TypeDefinition, ParseError> parse_type_definition(const TokenStream& input) {
-  std::optional<TokenBuffer> buffer = TokenBuffer::build(input, max_nesting_depth);
-  if (!buffer) return ParseError{"nesting too deep", Span::call_site()};
+  Span too_deep = Span::call_site();
+  std::optional<TokenBuffer> buffer = TokenBuffer::build(input, max_nesting_depth, &too_deep);
+  if (!buffer) return ParseError{"nesting too deep", too_deep};
   Parser p(*buffer);
   TypeDefinition def{{},
                      TokenStream(),

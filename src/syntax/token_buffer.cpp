@@ -7,7 +7,8 @@ namespace morv::syntax {
 using tokens::TokenStream;
 using tokens::TokenTree;
 
-std::optional<TokenBuffer> TokenBuffer::build(const TokenStream& input, std::size_t max_depth) {
+std::optional<TokenBuffer> TokenBuffer::build(const TokenStream& input, std::size_t max_depth,
+                                              tokens::Span* too_deep) {
   // Walked with an explicit stack: the nesting depth is what is being checked.
   struct Level {
     const TokenStream* stream;
@@ -36,7 +37,10 @@ std::optional<TokenBuffer> TokenBuffer::build(const TokenStream& input, std::siz
     if (buffer.entries_.size() + 2 >= max_entries) return std::nullopt;
     const TokenTree& tree = (*level.stream)[level.next++];
     if (const tokens::Group* group = tree.group()) {
-      if (stack.size() > max_depth) return std::nullopt;
+      if (stack.size() > max_depth) {
+        if (too_deep != nullptr) *too_deep = tree.span();
+        return std::nullopt;
+      }
       const std::size_t begin = buffer.entries_.size();
       buffer.entries_.push_back(BufferEntry{BufferEntry::Kind::Begin, &tree, 0});
       stack.push_back(Level{&group->stream(), 0, begin});

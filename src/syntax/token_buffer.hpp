@@ -30,8 +30,10 @@ struct BufferEntry {
 class TokenBuffer {
  public:
   // Flattens `input`, which must outlive the buffer. Nothing when groups nest deeper than
-  // `max_depth` or the input has more entries than an index can address.
-  static std::optional<TokenBuffer> build(const tokens::TokenStream& input, std::size_t max_depth);
+  // `max_depth` (`too_deep`, when given, receives the span of the first group too deep) or the
+  // input has more entries than an index can address.
+  static std::optional<TokenBuffer> build(const tokens::TokenStream& input, std::size_t max_depth,
+                                          tokens::Span* too_deep = nullptr);
 
   std::size_t size() const { return entries_.size(); }
   const BufferEntry& operator[](std::size_t i) const { return entries_[i]; }

@@ -254,10 +254,11 @@ TEST(SyntaxParse, ErrorsCarryAMessageAndTheOffendingSpan) {
 }
 
 // Builds `open^depth inner close^depth` without recursion.
-tokens::TokenStream nested_groups(std::size_t depth, tokens::TokenStream inner) {
+tokens::TokenStream nested_groups(std::size_t depth, tokens::TokenStream inner,
+                                  tokens::Span span = {}) {
   for (std::size_t i = 0; i < depth; ++i) {
     tokens::TokenStream level;
-    level.push(tokens::Group(tokens::Delimiter::Brace, std::move(inner), {}));
+    level.push(tokens::Group(tokens::Delimiter::Brace, std::move(inner), span));
     inner = std::move(level);
   }
   return inner;
@@ -291,6 +292,10 @@ TEST(SyntaxParse, NestingIsBounded) {
   EXPECT_EQ(parse_message(enum_with_blocks(max_nesting_depth - 1)), "ok");
   EXPECT_EQ(parse_message(enum_with_blocks(max_nesting_depth)), "nesting too deep");
   EXPECT_EQ(parse_message(enum_with_blocks(100000)), "nesting too deep");
+  Result<TypeDefinition, ParseError> deep = parse_type_definition(
+      nested_groups(max_nesting_depth + 1, tokens_of("x"), tokens::Span::at(7, true)));
+  ASSERT_FALSE(deep.ok());
+  EXPECT_EQ(deep.error().span, tokens::Span::at(7, true));
 
   // Types without groups between their levels.
   EXPECT_EQ(parse_message(nested_vecs(1000)), "ok");
