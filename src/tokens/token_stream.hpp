@@ -156,7 +156,8 @@ class TokenStream {
   TokenStream& operator=(const TokenStream&) = default;
   TokenStream& operator=(TokenStream&&) noexcept = default;
   // Takes nested groups apart without recursion, so that deeply nested input cannot exhaust
-  // the stack as it is released.
+  // the stack as it is released, and without allocating, since it may run while the
+  // failure of an allocation unwinds.
   ~TokenStream();
 
   void push(TokenTree tree) { trees_.push_back(std::move(tree)); }
@@ -174,8 +175,8 @@ class TokenStream {
   void reserve(std::size_t n) { trees_.reserve(n); }
 
  private:
-  // Moves out the inner streams of this stream's groups that nobody else shares.
-  void take_unshared_groups(std::vector<std::shared_ptr<TokenStream>>& pending);
+  // The group that `tree` is, when its stream is not empty and nobody else shares it.
+  static Group* unshared_group(TokenTree& tree);
 
  public:
 
@@ -195,24 +196,38 @@ inline Group::Group(Delimiter delimiter, TokenStream stream, Span span)
       span_(span) {}
 
 inline TokenStream::~TokenStream() {
-  if (trees_.empty()) return;
-  std::vector<std::shared_ptr<TokenStream>> pending;
-  take_unshared_groups(pending);
-  while (!pending.empty()) {
-    std::shared_ptr<TokenStream> inner = std::move(pending.back());
-    pending.pop_back();
-    inner->take_unshared_groups(pending);
+  // Trees are released from the back. At an unshared group, this stream swaps its remaining
+  // trees with the group's, and the group, emptied and still last among the remaining trees,
+  // keeps the chain of streams to come back to: no memory beyond what the trees hold.
+  std::shared_ptr<TokenStream> resume;
+  for (;;) {
+    while (!trees_.empty()) {
+      Group* group = unshared_group(trees_.back());
+      if (group == nullptr) {
+        trees_.pop_back();
+        continue;
+      }
+      std::shared_ptr<TokenStream> inner = std::move(group->stream_);
+      // The swap moves buffers, so `group` still points at the last of the remaining trees.
+      std::swap(trees_, inner->trees_);
+      group->stream_ = std::move(resume);
+      resume = std::move(inner);
+    }
+    if (!resume) return;
+    std::shared_ptr<TokenStream> outer = std::move(resume);
+    resume = std::move(std::get<Group>(outer->trees_.back().tree_).stream_);
+    outer->trees_.pop_back();
+    std::swap(trees_, outer->trees_);
   }
 }
 
-inline void TokenStream::take_unshared_groups(std::vector<std::shared_ptr<TokenStream>>& pending) {
-  for (TokenTree& tree : trees_) {
-    if (Group* group = std::get_if<Group>(&tree.tree_)) {
-      if (group->stream_ && group->stream_.use_count() == 1 && !group->stream_->trees_.empty()) {
-        pending.push_back(std::move(group->stream_));
-      }
-    }
+inline Group* TokenStream::unshared_group(TokenTree& tree) {
+  Group* group = std::get_if<Group>(&tree.tree_);
+  if (group == nullptr || !group->stream_ || group->stream_.use_count() != 1 ||
+      group->stream_->trees_.empty()) {
+    return nullptr;
   }
+  return group;
 }
 
 inline Span TokenTree::span() const {
