@@ -144,7 +144,19 @@ std::string shape(const TokenStream& stream) {
       out += punct->ch();
       out += "\n";
     } else if (const auto* literal = tree.literal()) {
-      out += "literal " + literal->text() + "\n";
+      // rustc writes `1` `.` `0` as `1.0`, which lexes as one float: a number reads here as
+      // its parts between dots.
+      std::string_view text = literal->text();
+      if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
+        for (std::size_t dot = text.find('.'); dot != std::string_view::npos;
+             dot = text.find('.')) {
+          out += "literal " + std::string(text.substr(0, dot)) + "\npunct .\n";
+          text.remove_prefix(dot + 1);
+        }
+        if (!text.empty()) out += "literal " + std::string(text) + "\n";
+      } else {
+        out += "literal " + std::string(text) + "\n";
+      }
     }
   }
   return out;
@@ -153,7 +165,8 @@ std::string shape(const TokenStream& stream) {
 void check_print_round_trip(const TokenStream& stream, std::string_view what) {
   const std::string text = tokens::to_string(stream);
   if (text != tokens::to_string(stream)) fail("printing is not deterministic");
-  auto relexed = tokens::lex(text);
+  // The blank keeps a leading `#!` from reading as a shebang line.
+  auto relexed = tokens::lex(" " + text);
   if (!relexed.ok()) {
     fail("printed tokens do not lex", std::string(what) + ": " + relexed.error().message + " at " +
                                           std::to_string(relexed.error().line) + ":" +

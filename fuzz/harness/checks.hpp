@@ -12,8 +12,9 @@ namespace morv::fuzz {
 
 [[noreturn]] void fail(std::string_view invariant, std::string_view details = {});
 
-// Token trees as text, spans and spacing left out and invisible groups transparent: what must
-// survive printing a stream and lexing the text again.
+// Token trees as text, spans and spacing left out, invisible groups transparent and a number
+// read as its parts between dots (rustc prints `1` `.` `0` as `1.0`): what must survive
+// printing a stream and lexing the text again.
 std::string shape(const tokens::TokenStream& stream);
 
 // Expands the derive on `input` twice and through the C ABI, and checks that: the outcome is
