@@ -29,6 +29,9 @@ const TAG_STRING_VALUE: u8 = b'S';
 const TAG_OPEN: u8 = b'(';
 const TAG_CLOSE: u8 = b')';
 
+/// The characters `Punct::new` accepts.
+const PUNCT_CHARS: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
+
 const STATUS_TOKENS: i32 = 0;
 const STATUS_ABORT: i32 = 1;
 const STATUS_OUT_OF_MEMORY: i32 = 2;
@@ -101,33 +104,64 @@ fn expand(input: &[u8]) -> Outcome {
     }
 }
 
-fn push_u32(buffer: &mut Vec<u8>, value: usize) {
-    let value = u32::try_from(value)
-        .unwrap_or_else(|_| panic!("morv_derive: input too large ({} exceeds 32 bits)", value));
-    buffer.extend_from_slice(&value.to_le_bytes());
+fn u32_or_panic(value: usize) -> u32 {
+    if value > u32::MAX as usize {
+        panic!("morv_derive: input too large ({} exceeds 32 bits)", value);
+    }
+    value as u32
 }
 
-/// Records `span` in the table and writes its index and whether it has a real source position
-/// (spans without one, as macros without positions make, print as `bytes(0..0)`).
-fn push_span(buffer: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span) {
-    let has_position = !format!("{:?}", span).ends_with("bytes(0..0)");
-    push_u32(buffer, spans.len());
-    buffer.push(has_position as u8);
+/// Whether `span` has a real source position: spans without one, as macros without positions
+/// make, print as `bytes(0..0)`. The debug form is the only test the compiler offers, and it
+/// costs a round trip to the compiler and a string, so it is asked only where the core looks.
+fn has_source_position(span: Span) -> bool {
+    !format!("{:?}", span).ends_with("bytes(0..0)")
+}
+
+/// Records `span` in the table and writes its index and whether it has a real source position.
+/// The core looks at that only for tokens within attributes (the node span of a display
+/// attribute or argument), so only those are asked; every other token is written as having a
+/// position, as all tokens of real source do.
+fn push_span(buffer: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span, look_up: bool) {
+    buffer.extend_from_slice(&u32_or_panic(spans.len()).to_le_bytes());
+    buffer.push(if look_up {
+        has_source_position(span) as u8
+    } else {
+        1
+    });
     spans.push(span);
 }
 
-fn push_text(buffer: &mut Vec<u8>, text: &str) {
-    push_u32(buffer, text.len());
-    buffer.extend_from_slice(text.as_bytes());
+/// Lets a token's `Display` write its text straight into the buffer, without a `String` per
+/// token.
+struct TextWriter<'a>(&'a mut Vec<u8>);
+
+impl std::fmt::Write for TextWriter<'_> {
+    fn write_str(&mut self, text: &str) -> std::fmt::Result {
+        self.0.extend_from_slice(text.as_bytes());
+        Ok(())
+    }
+}
+
+fn push_text(buffer: &mut Vec<u8>, token: &dyn std::fmt::Display) {
+    let at = buffer.len();
+    buffer.extend_from_slice(&[0; 4]);
+    // Writing into a Vec cannot fail.
+    let _ = std::fmt::write(&mut TextWriter(buffer), format_args!("{}", token));
+    let length = u32_or_panic(buffer.len() - at - 4);
+    buffer[at..at + 4].copy_from_slice(&length.to_le_bytes());
 }
 
 /// One depth-first pass over the input; the stack of iterators keeps deep nesting off the call
-/// stack.
+/// stack. Each level knows whether it lies within an attribute.
 fn flatten(input: TokenStream) -> (Vec<u8>, Vec<Span>) {
-    let mut buffer = Vec::new();
+    let mut buffer = Vec::with_capacity(4096);
     let mut spans = vec![Span::call_site()];
-    let mut stack = vec![input.into_iter()];
-    while let Some(top) = stack.last_mut() {
+    let mut stack = vec![(input.into_iter(), false)];
+    // The tree before was `#` (or `#!`), so a bracket group now is an attribute.
+    let mut after_pound = false;
+    while let Some((top, in_attribute)) = stack.last_mut() {
+        let in_attribute = *in_attribute;
         let tree = match top.next() {
             Some(tree) => tree,
             None => {
@@ -135,38 +169,45 @@ fn flatten(input: TokenStream) -> (Vec<u8>, Vec<Span>) {
                 if !stack.is_empty() {
                     buffer.push(TAG_CLOSE);
                 }
+                after_pound = false;
                 continue;
             }
         };
         match tree {
             TokenTree::Group(group) => {
+                let delimiter = group.delimiter();
+                let attribute = in_attribute || (after_pound && delimiter == Delimiter::Bracket);
                 buffer.push(TAG_OPEN);
-                push_span(&mut buffer, &mut spans, group.span());
-                buffer.push(match group.delimiter() {
+                push_span(&mut buffer, &mut spans, group.span(), attribute);
+                buffer.push(match delimiter {
                     Delimiter::Parenthesis => 0,
                     Delimiter::Brace => 1,
                     Delimiter::Bracket => 2,
                     Delimiter::None => 3,
                 });
-                stack.push(group.stream().into_iter());
+                stack.push((group.stream().into_iter(), attribute));
+                after_pound = false;
             }
             TokenTree::Ident(ident) => {
                 buffer.push(TAG_IDENT);
-                push_span(&mut buffer, &mut spans, ident.span());
-                push_text(&mut buffer, &ident.to_string());
+                push_span(&mut buffer, &mut spans, ident.span(), in_attribute);
+                push_text(&mut buffer, &ident);
+                after_pound = false;
             }
             TokenTree::Punct(punct) => {
+                let ch = punct.as_char();
                 buffer.push(TAG_PUNCT);
-                push_span(&mut buffer, &mut spans, punct.span());
-                let mut ch = [0u8; 4];
+                push_span(&mut buffer, &mut spans, punct.span(), in_attribute);
                 // Punctuation characters are all ASCII.
-                buffer.push(punct.as_char().encode_utf8(&mut ch).as_bytes()[0]);
+                buffer.push(ch as u8);
                 buffer.push((punct.spacing() == Spacing::Joint) as u8);
+                after_pound = ch == '#' || (after_pound && ch == '!');
             }
             TokenTree::Literal(literal) => {
                 buffer.push(TAG_LITERAL);
-                push_span(&mut buffer, &mut spans, literal.span());
-                push_text(&mut buffer, &literal.to_string());
+                push_span(&mut buffer, &mut spans, literal.span(), in_attribute);
+                push_text(&mut buffer, &literal);
+                after_pound = false;
             }
         }
     }
@@ -199,11 +240,13 @@ impl<'a> Reader<'a> {
     }
 
     fn u32(&mut self) -> usize {
-        let mut value = 0usize;
-        for i in 0..4 {
-            value |= (self.byte() as usize) << (8 * i);
+        match self.bytes.get(self.pos..self.pos + 4) {
+            Some(&[a, b, c, d]) => {
+                self.pos += 4;
+                u32::from_le_bytes([a, b, c, d]) as usize
+            }
+            _ => malformed("truncated record", self.pos),
         }
-        value
     }
 
     fn span(&mut self) -> Span {
@@ -268,7 +311,7 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                     1 => Spacing::Joint,
                     _ => malformed("bad spacing", at),
                 };
-                if !"=<>!~+-*/%^&|@.,;:#$?'".contains(ch) {
+                if !PUNCT_CHARS.contains(&(ch as u8)) {
                     malformed(&format!("punctuation {:?}", ch), at);
                 }
                 let mut punct = Punct::new(ch, spacing);

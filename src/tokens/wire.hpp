@@ -13,8 +13,10 @@
 //
 // `text` is a u32 byte length and that many bytes of UTF-8. `span` is a u32 index into the
 // bridge's span table (0 is the call site); in the input buffer it is followed by one byte, 1
-// when the span has a real source position. The output carries no such byte: the bridge
-// already knows its spans.
+// when the span has a real source position. The compiler tells that only at a price, so the
+// bridge asks it only for the tokens within attributes, the only ones whose position the core
+// looks at (node spans), and writes 1 for every other token. The output carries no such byte:
+// the bridge already knows its spans.
 
 #include <cstddef>
 #include <cstdint>
