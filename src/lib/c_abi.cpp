@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lib/expand.hpp"
+#include "lib/fault_injection.hpp"
 #include "tokens/wire.hpp"
 
 namespace {
@@ -49,8 +50,10 @@ extern "C" std::int32_t morv_expand(const std::uint8_t* input, std::size_t input
       return abort_with("morv_derive: bad input from the bridge: " + decoded.error().message,
                         output, output_length);
     }
-    const std::vector<std::uint8_t> encoded =
+    const morv::InjectedFault fault = morv::inject_fault(decoded.value());
+    std::vector<std::uint8_t> encoded =
         morv::tokens::encode_output(morv::expand_derive(decoded.value()));
+    if (fault == morv::InjectedFault::BadOutput) encoded.assign(1, '?');
     return hand_out(encoded, output, output_length) ? morv_status_tokens
                                                     : morv_status_out_of_memory;
   } catch (const morv::Abort& abort) {

@@ -1,0 +1,12 @@
+use morv_derive::Morv;
+
+#[derive(Morv)]
+struct MorvInjectedUnknown;
+
+// rustc goes on to the next item.
+#[derive(Morv)]
+union Next {
+    a: u8,
+}
+
+fn main() {}
