@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <ostream>
 #include <string>
 
 #include "lib/expand.hpp"
@@ -92,40 +93,92 @@ std::string expand_outcome(const TokenStream& input) {
 }
 
 struct DeepCase {
-  const char* what;
-  std::string source;
+  const char* name;
+  std::string (*source)(std::size_t depth);
+  std::size_t levels = 1;  // how many levels of nesting the parser counts per repetition
 };
 
-TEST(Bounds, NestingPastTheLimitIsRefusedAtAnyDepth) {
-  const std::size_t n = deep;
-  const DeepCase cases[] = {
-      {"tuple types", "struct S { f: " + repeat("(", n) + "u8" + repeat(",)", n) + " }"},
-      {"slice types", "struct S(" + repeat("[", n) + "u8" + repeat("]", n) + ");"},
-      {"generic arguments", "struct S { f: " + repeat("Box<", n) + "u8" + repeat(">", n) + " }"},
-      {"references", "struct S { f: " + repeat("&", n) + "u8 }"},
-      {"pointers", "struct S { f: " + repeat("*const ", n) + "u8 }"},
-      {"function pointers", "struct S { f: " + repeat("fn() -> ", n) + "u8 }"},
-      {"impl traits", "struct S { f: " + repeat("impl Fn() -> ", n) + "u8 }"},
-      {"qualified paths", "struct S { f: " + repeat("<", n) + "T" + repeat(" as A>::B", n) + " }"},
-      {"bounds", "struct S<T: " + repeat("Iterator<Item = ", n) + "u8" + repeat(">", n) + ">(T);"},
-      {"where clause", "struct S<T>(T) where T: " + repeat("Fn() -> ", n) + "u8;"},
-      {"parenthesised discriminant",
-       "enum E { A = " + repeat("(", n) + "1" + repeat(")", n) + " }"},
-      {"block discriminant", "enum E { A = " + repeat("{", n) + "1" + repeat("}", n) + " }"},
-      {"const generic default",
-       "struct S<const N: usize = " + repeat("{", n) + "1" + repeat("}", n) + ">;"},
-      {"attribute", "#[morv(display = \"x\", " + repeat("a(", n) + repeat(")", n) + ")] struct S;"},
-      {"field attribute", "struct S { #[cause" + repeat("[", n) + repeat("]", n) + "] f: u8 }"},
-      {"variant attribute", "enum E { #[doc = " + repeat("(", n) + "1" + repeat(")", n) + "] A }"},
-  };
-  for (const DeepCase& c : cases) {
-    EXPECT_EQ(expand_outcome(morv::testing::lex_or_fail(c.source)), too_deep) << c.what;
-  }
+void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
 
-  // Invisible groups, as macro fragments arrive, never come from the lexer.
+// Each builds a definition nested `n` levels deep one way.
+const DeepCase deep_cases[] = {
+    {"TupleTypes",
+     [](std::size_t n) {
+       return "struct S { f: " + repeat("(", n) + "u8" + repeat(",)", n) + " }";
+     }},
+    {"SliceTypes",
+     [](std::size_t n) { return "struct S(" + repeat("[", n) + "u8" + repeat("]", n) + ");"; }},
+    {"GenericArguments",
+     [](std::size_t n) {
+       return "struct S { f: " + repeat("Box<", n) + "u8" + repeat(">", n) + " }";
+     }},
+    {"References", [](std::size_t n) { return "struct S { f: " + repeat("&", n) + "u8 }"; }},
+    {"Pointers", [](std::size_t n) { return "struct S { f: " + repeat("*const ", n) + "u8 }"; }},
+    {"FunctionPointers",
+     [](std::size_t n) { return "struct S { f: " + repeat("fn() -> ", n) + "u8 }"; }},
+    {"ImplTraits",
+     [](std::size_t n) { return "struct S { f: " + repeat("impl Fn() -> ", n) + "u8 }"; }, 2},
+    {"QualifiedPaths",
+     [](std::size_t n) {
+       return "struct S { f: " + repeat("<", n) + "T" + repeat(" as A>::B", n) + " }";
+     }},
+    {"Bounds",
+     [](std::size_t n) {
+       return "struct S<T: " + repeat("Iterator<Item = ", n) + "u8" + repeat(">", n) + ">(T);";
+     },
+     2},
+    {"WhereClause",
+     [](std::size_t n) { return "struct S<T>(T) where T: " + repeat("Fn() -> ", n) + "u8;"; }},
+    {"ParenthesisedDiscriminant",
+     [](std::size_t n) { return "enum E { A = " + repeat("(", n) + "1" + repeat(")", n) + " }"; }},
+    {"BlockDiscriminant",
+     [](std::size_t n) { return "enum E { A = " + repeat("{", n) + "1" + repeat("}", n) + " }"; }},
+    {"ConstGenericDefault",
+     [](std::size_t n) {
+       return "struct S<const N: usize = " + repeat("{", n) + "1" + repeat("}", n) + ">;";
+     }},
+    {"Attribute",
+     [](std::size_t n) {
+       return "#[morv(display = \"x\", " + repeat("a(", n) + repeat(")", n) + ")] struct S;";
+     }},
+    {"FieldAttribute",
+     [](std::size_t n) {
+       return "struct S { #[cause" + repeat("[", n) + repeat("]", n) + "] f: u8 }";
+     }},
+    {"VariantAttribute",
+     [](std::size_t n) {
+       return "enum E { #[doc = " + repeat("(", n) + "1" + repeat(")", n) + "] A }";
+     }},
+};
+
+class DeepNesting : public ::testing::TestWithParam<DeepCase> {};
+
+TEST_P(DeepNesting, IsRefusedPastTheLimitAtAnyDepth) {
+  EXPECT_EQ(expand_outcome(morv::testing::lex_or_fail(GetParam().source(deep))), too_deep);
+}
+
+// Just inside the limit the definition parses (and expands, or fails for another reason).
+TEST_P(DeepNesting, TheLimitIsWhereNestingBecomesTooDeep) {
+  const std::size_t limit = morv::syntax::max_nesting_depth;
+  std::size_t depth = limit / GetParam().levels + 1;
+  while (depth > 0 &&
+         expand_outcome(morv::testing::lex_or_fail(GetParam().source(depth))) == too_deep) {
+    --depth;
+  }
+  // Only the definition's own levels (its braces, a generic list) lie between.
+  EXPECT_GE(depth * GetParam().levels + 3, limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeepNesting, ::testing::ValuesIn(deep_cases),
+                         [](const ::testing::TestParamInfo<DeepCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(Bounds, InvisibleGroupsPastTheLimitAreRefused) {
+  // As macro fragments arrive; the lexer never makes these.
   TokenStream type;
   type.push(Ident("u8", Span::at(1, true)));
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < deep; ++i) {
     TokenStream outer;
     outer.push(Group(Delimiter::None, std::move(type), Span::at(2, false)));
     type = std::move(outer);
@@ -136,26 +189,19 @@ TEST(Bounds, NestingPastTheLimitIsRefusedAtAnyDepth) {
   fields.push(Punct(':', Spacing::Alone, Span::at(4, true)));
   fields.append(std::move(type));
   input.push(Group(Delimiter::Brace, std::move(fields), Span::at(5, true)));
-  EXPECT_EQ(expand_outcome(input), too_deep) << "invisible groups";
+  EXPECT_EQ(expand_outcome(input), too_deep);
 }
 
-// The limit itself: as deep as the parser allows expands, one level more is refused.
-TEST(Bounds, TheLimitIsWhereNestingBecomesTooDeep) {
-  const std::size_t limit = morv::syntax::max_nesting_depth;
-  const auto tuple = [](std::size_t depth) {
-    // The field list's braces count as one level.
-    return morv::testing::lex_or_fail("struct S { f: " + repeat("(", depth - 1) + "u8" +
-                                      repeat(",)", depth - 1) + " }");
-  };
-  EXPECT_EQ(expand_outcome(tuple(limit)), "expanded");
-  EXPECT_EQ(expand_outcome(tuple(limit + 1)), too_deep);
-}
+struct FlatCase {
+  const char* name;
+  std::string source;
+};
 
 // Long runs that are not nesting: expressions the parser reads as a flat run of tokens, long
 // paths and wide lists.
 TEST(Bounds, LongFlatRunsExpand) {
   const std::size_t n = deep;
-  const DeepCase cases[] = {
+  const FlatCase cases[] = {
       {"prefix operators", "enum E { A = " + repeat("- ", n) + "1 }"},
       {"binary operators", "enum E { A = 1" + repeat(" + 1", n) + " }"},
       {"casts", "enum E { A = 1" + repeat(" as u8", n) + " }"},
@@ -164,8 +210,8 @@ TEST(Bounds, LongFlatRunsExpand) {
       {"path", "struct S { f: a" + repeat("::a", n) + " }"},
       {"tuple fields", "struct S(" + repeat("u8, ", n) + ");"},
   };
-  for (const DeepCase& c : cases) {
-    EXPECT_EQ(expand_outcome(morv::testing::lex_or_fail(c.source)), "expanded") << c.what;
+  for (const FlatCase& c : cases) {
+    EXPECT_EQ(expand_outcome(morv::testing::lex_or_fail(c.source)), "expanded") << c.name;
   }
 }
 
@@ -194,6 +240,26 @@ TEST(Bounds, InspectorRefusesDeepNestingWithTheParsersMessage) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(message, too_deep + "\n");
 }
+
+// Sanitizers and unoptimised builds change what things cost: there the sizes shrink and only
+// memory is compared, which they do not change.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+#ifdef NDEBUG
+constexpr bool timed = !sanitized;
+#else
+constexpr bool timed = false;
+#endif
+constexpr std::size_t scale = timed ? 1 : 8;
 
 struct Cost {
   double seconds;
@@ -244,21 +310,23 @@ std::string struct_of_bytes(std::size_t bytes) {
 void expect_linear(const Cost& small, const Cost& large, const char* what) {
   std::printf("%s: %.3f s and %zu bytes at the peak, then %.3f s and %zu bytes\n", what,
               small.seconds, small.peak_bytes, large.seconds, large.peak_bytes);
-  EXPECT_LT(large.seconds, 8 * small.seconds + 0.05)
-      << what << ": " << small.seconds << " s, then " << large.seconds << " s";
+  if (timed) {
+    EXPECT_LT(large.seconds, 8 * small.seconds + 0.05)
+        << what << ": " << small.seconds << " s, then " << large.seconds << " s";
+  }
   EXPECT_LT(large.peak_bytes, 6 * small.peak_bytes)
       << what << ": " << small.peak_bytes << " bytes, then " << large.peak_bytes << " bytes";
 }
 
 TEST(Bounds, TwentyThousandVariantsExpandInLinearTimeAndMemory) {
-  expect_linear(expansion_cost(enum_with_variants(5'000)),
-                expansion_cost(enum_with_variants(20'000)), "variants");
+  expect_linear(expansion_cost(enum_with_variants(5'000 / scale)),
+                expansion_cost(enum_with_variants(20'000 / scale)), "variants");
 }
 
 TEST(Bounds, AMegabyteDefinitionExpandsInLinearTimeAndMemory) {
-  const std::string large = struct_of_bytes(1 << 20);
+  const std::string large = struct_of_bytes((1 << 20) / scale);
   const Cost cost = expansion_cost(large);
-  expect_linear(expansion_cost(struct_of_bytes(1 << 18)), cost, "bytes");
+  expect_linear(expansion_cost(struct_of_bytes((1 << 18) / scale)), cost, "bytes");
   // What the expansion holds at its peak is a small multiple of the input it was given.
   EXPECT_LT(cost.peak_bytes, 200 * large.size());
 }

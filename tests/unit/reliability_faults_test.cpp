@@ -158,8 +158,10 @@ TEST(Faults, ReleasingAStreamAllocatesNothing) {
     outer.push(Ident("a", Span::call_site()));
     outer.push(
         Group(i % 2 ? Delimiter::None : Delimiter::Brace, std::move(*stream), Span::call_site()));
-    outer.push(
-        Group(Delimiter::Parenthesis, morv::testing::lex_or_fail("x (y) [z]"), Span::call_site()));
+    TokenStream side;
+    side.push(Ident("x", Span::call_site()));
+    side.push(Group(Delimiter::Bracket, TokenStream(), Span::call_site()));
+    outer.push(Group(Delimiter::Parenthesis, std::move(side), Span::call_site()));
     *stream = std::move(outer);
   }
   allocations = 0;
