@@ -21,6 +21,7 @@
 #include "lib/expand.hpp"
 #include "support/render.hpp"
 #include "syntax/parse.hpp"
+#include "tokens/dump.hpp"
 #include "tokens/lexer.hpp"
 #include "tokens/printer.hpp"
 
@@ -190,6 +191,18 @@ TEST(Bounds, InvisibleGroupsPastTheLimitAreRefused) {
   fields.append(std::move(type));
   input.push(Group(Delimiter::Brace, std::move(fields), Span::at(5, true)));
   EXPECT_EQ(expand_outcome(input), too_deep);
+}
+
+// The inspector prints what it is given back; printing and dumping walk without recursion.
+TEST(Bounds, DeepStreamsPrintAndDump) {
+  const TokenStream stream =
+      morv::testing::lex_or_fail(repeat("(", deep) + "x" + repeat(")", deep));
+  const std::string text = morv::tokens::to_string(stream);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '('), static_cast<std::ptrdiff_t>(deep));
+  EXPECT_NE(text.find('x'), std::string::npos);
+  const std::string dumped = morv::tokens::dump(stream);
+  EXPECT_EQ(std::count(dumped.begin(), dumped.end(), '\n'),
+            static_cast<std::ptrdiff_t>(2 * deep + 1));
 }
 
 struct FlatCase {
