@@ -27,10 +27,26 @@
 
 // Live and peak bytes allocated through operator new while `tracking` is set, so that a test
 // can see what an expansion holds at its largest.
+
+// clang's ThreadSanitizer runtime defines the allocation functions itself, so that a program
+// cannot replace them; the tests that count allocations skip there.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MORV_REPLACES_NEW 0
+#endif
+#endif
+#ifndef MORV_REPLACES_NEW
+#define MORV_REPLACES_NEW 1
+#endif
+
 namespace {
 std::atomic<bool> tracking{false};
 std::atomic<std::size_t> live_bytes{0};
 std::atomic<std::size_t> peak_bytes{0};
+}  // namespace
+
+#if MORV_REPLACES_NEW
+namespace {
 constexpr std::size_t header = alignof(std::max_align_t);
 }  // namespace
 
@@ -61,6 +77,7 @@ void operator delete(void* pointer) noexcept {
 }
 
 void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
+#endif
 
 namespace {
 
@@ -327,6 +344,7 @@ void expect_linear(const Cost& small, const Cost& large, const char* what) {
     EXPECT_LT(large.seconds, 8 * small.seconds + 0.05)
         << what << ": " << small.seconds << " s, then " << large.seconds << " s";
   }
+  if (!MORV_REPLACES_NEW) return;
   EXPECT_LT(large.peak_bytes, 6 * small.peak_bytes)
       << what << ": " << small.peak_bytes << " bytes, then " << large.peak_bytes << " bytes";
 }
@@ -341,7 +359,9 @@ TEST(Bounds, AMegabyteDefinitionExpandsInLinearTimeAndMemory) {
   const Cost cost = expansion_cost(large);
   expect_linear(expansion_cost(struct_of_bytes((1 << 18) / scale)), cost, "bytes");
   // What the expansion holds at its peak is a small multiple of the input it was given.
-  EXPECT_LT(cost.peak_bytes, 200 * large.size());
+  if (MORV_REPLACES_NEW) {
+    EXPECT_LT(cost.peak_bytes, 200 * large.size());
+  }
 }
 
 }  // namespace

@@ -19,6 +19,19 @@
 #include "support/render.hpp"
 #include "tokens/wire.hpp"
 
+// clang's ThreadSanitizer runtime defines the allocation functions itself, so that a program
+// cannot replace them; the tests that count allocations skip there.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MORV_REPLACES_NEW 0
+#endif
+#endif
+#ifndef MORV_REPLACES_NEW
+#define MORV_REPLACES_NEW 1
+#endif
+
+#if MORV_REPLACES_NEW
+
 namespace {
 
 enum class Fault { BadAlloc, RuntimeError, Unknown };
@@ -173,3 +186,11 @@ TEST(Faults, ReleasingAStreamAllocatesNothing) {
 }
 
 }  // namespace
+
+#else
+
+TEST(Faults, NeedAllocationFunctionsOfTheirOwn) {
+  GTEST_SKIP() << "the sanitizer owns operator new";
+}
+
+#endif
