@@ -3,7 +3,8 @@
 #
 # The seed corpus is copied, so that the run grows its own corpus and the committed one stays
 # as it is. Any crash, leak, sanitizer finding or broken invariant makes the run fail, with the
-# input that caused it kept in WORK_DIR. Prints the executions and the corpus size at the end.
+# input that caused it kept in WORK_DIR. Prints the executions and the corpus size at the end,
+# and keeps that line in WORK_DIR/summary.
 set -uo pipefail
 
 target=$1 seeds=$2 work=$3 seconds=$4
@@ -26,4 +27,5 @@ if ((status != 0)); then
   echo "$name: FAILED (exit $status) after ${runs:-?} executions; input kept in $work/artifacts/"
   exit 1
 fi
-echo "$name: ${runs:-?} executions in ${seconds} s, 0 crashes, corpus ${corpus} inputs"
+echo "$name: ${runs:-?} executions in ${seconds} s, 0 crashes, corpus ${corpus} inputs" |
+  tee "$work/summary"
