@@ -1,20 +1,32 @@
-//! Builds the C++ core: every `.cpp` under `src/` compiled in parallel into one static library,
-//! linked into the proc macro together with the C++ standard library.
+//! Builds the C++ core into one static library, linked into the proc macro together with the
+//! C++ standard library.
+//!
+//! The core's sources are compiled as a few combined translation units, one per job at most,
+//! each including a balanced share of the `.cpp` files: every translation unit of the core
+//! spends most of its time on the same standard headers, so combining them cuts the work of a
+//! clean build several times over. A combined unit that fails (two files defining the same
+//! internal name, say) is compiled again file by file, so the result never depends on it.
+//! The lexer and the token dump serve the tools and tests only and are left out.
 //!
 //! Honours `CXX` (default `c++`), `CXXFLAGS` and `AR` (default `ar`). The core is always built
 //! optimised: proc macros are mostly built in debug profiles, and an unoptimised core would slow
-//! every user's compile.
+//! every user's compile. `-O1` runs the core about as fast as `-O2` and compiles in two thirds
+//! of the time.
 
 use std::env;
 use std::ffi::OsString;
 use std::fs;
 use std::path::{Path, PathBuf};
-use std::process::{Command, Output};
-use std::sync::atomic::{AtomicUsize, Ordering};
-use std::sync::Mutex;
-use std::thread;
+use std::process::{Child, Command, Stdio};
 
 const LIBRARY: &str = "morv_core";
+
+/// Sources below `src/` that the derive never calls: source text is lexed and tokens are dumped
+/// only by the tools and tests, which CMake builds.
+const TOOLS_ONLY: &[&str] = &["tokens/lexer.cpp", "tokens/dump.cpp"];
+
+/// More combined units than this buy little time and cost a parse of the headers each.
+const MAX_UNITS: usize = 8;
 
 fn main() {
     let manifest_dir =
@@ -39,28 +51,28 @@ fn main() {
     let ar = env::var_os("AR")
         .filter(|v| !v.is_empty())
         .unwrap_or_else(|| "ar".into());
-    flags.extend(
-        ["-std=c++20", "-O2", "-fPIC", "-DNDEBUG"]
-            .iter()
-            .map(OsString::from),
-    );
-    flags.push(OsString::from("-I"));
+    for flag in ["-std=c++20", "-O1", "-fPIC", "-DNDEBUG", "-pipe", "-I"] {
+        flags.push(OsString::from(flag));
+    }
     flags.push(src.clone().into_os_string());
     // The user's flags come last so that they can override ours.
     if let Ok(extra) = env::var("CXXFLAGS") {
         flags.extend(extra.split_whitespace().map(OsString::from));
     }
-
-    check_compiler(&cxx, &flags, &out_dir);
+    let compiler = Compiler {
+        cxx,
+        flags,
+        jobs: jobs(),
+    };
 
     let mut sources = Vec::new();
-    collect_sources(&src, &mut sources);
-    sources.sort();
+    collect_sources(&src, &src, &mut sources);
+    sources.sort_by(|a, b| a.relative.cmp(&b.relative));
     if sources.is_empty() {
         fail(&format!("no C++ sources found under {}", src.display()));
     }
 
-    let objects = compile_all(&cxx, &flags, &src, &sources, &out_dir.join("obj"));
+    let objects = compile_all(&compiler, &src, &sources, &out_dir);
     let library = out_dir.join(format!("lib{}.a", LIBRARY));
     archive(&ar, &library, &objects);
 
@@ -74,54 +86,24 @@ fn fail(message: &str) -> ! {
     std::process::exit(1);
 }
 
-fn describe(program: &OsString) -> String {
-    program.to_string_lossy().into_owned()
+/// Cargo's job count for this build, else the machine's.
+fn jobs() -> usize {
+    env::var("NUM_JOBS")
+        .ok()
+        .and_then(|n| n.parse().ok())
+        .or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()))
+        .unwrap_or(1)
+        .max(1)
 }
 
-fn stderr_text(output: &Output) -> String {
-    String::from_utf8_lossy(&output.stderr)
-        .trim_end()
-        .to_string()
+/// A source below `src/`, by its path relative to `src/` with `/` between the parts, which is
+/// also how a combined unit includes it.
+struct Source {
+    relative: String,
+    size: u64,
 }
 
-/// Compiles a tiny C++20 translation unit first, so that a missing or too old compiler is told
-/// as such rather than as a wall of errors from the core's sources.
-fn check_compiler(cxx: &OsString, flags: &[OsString], out_dir: &Path) {
-    let probe = out_dir.join("cxx20_probe.cpp");
-    let object = out_dir.join("cxx20_probe.o");
-    let text = "#include <concepts>\n#include <span>\n\
-                template <std::integral T> constexpr T twice(T v) { return v * 2; }\n\
-                static_assert(twice(21) == 42);\n\
-                int probe(std::span<const int> s) { return static_cast<int>(s.size()); }\n";
-    fs::write(&probe, text)
-        .unwrap_or_else(|e| fail(&format!("cannot write {}: {}", probe.display(), e)));
-    let hint = "morv_derive builds its core with a C++20 compiler (g++ 10 or clang 14 or newer); \
-                install one or point the CXX environment variable at it";
-    match Command::new(cxx)
-        .args(flags)
-        .arg("-c")
-        .arg(&probe)
-        .arg("-o")
-        .arg(&object)
-        .output()
-    {
-        Err(e) => fail(&format!(
-            "cannot run the C++ compiler `{}`: {}.\n{}",
-            describe(cxx),
-            e,
-            hint
-        )),
-        Ok(output) if !output.status.success() => fail(&format!(
-            "the C++ compiler `{}` does not compile C++20:\n{}\n{}",
-            describe(cxx),
-            stderr_text(&output),
-            hint
-        )),
-        Ok(_) => {}
-    }
-}
-
-fn collect_sources(dir: &Path, out: &mut Vec<PathBuf>) {
+fn collect_sources(src: &Path, dir: &Path, out: &mut Vec<Source>) {
     let entries = fs::read_dir(dir)
         .unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e)));
     for entry in entries {
@@ -129,84 +111,204 @@ fn collect_sources(dir: &Path, out: &mut Vec<PathBuf>) {
             .unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e)))
             .path();
         if path.is_dir() {
-            collect_sources(&path, out);
+            collect_sources(src, &path, out);
         } else if path.extension().map_or(false, |ext| ext == "cpp") {
-            out.push(path);
+            let parts: Vec<String> = path
+                .strip_prefix(src)
+                .unwrap_or(&path)
+                .components()
+                .map(|c| c.as_os_str().to_string_lossy().into_owned())
+                .collect();
+            let relative = parts.join("/");
+            if !TOOLS_ONLY.contains(&relative.as_str()) {
+                let size = fs::metadata(&path).map_or(0, |m| m.len());
+                out.push(Source { relative, size });
+            }
         }
     }
 }
 
-/// One object per source, named after its path below `src/` so that equal file names in
-/// different folders do not collide.
-fn object_path(src: &Path, source: &Path, obj_dir: &Path) -> PathBuf {
-    let relative = source.strip_prefix(src).unwrap_or(source);
-    let name: String = relative
-        .to_string_lossy()
-        .chars()
-        .map(|c| if c == '/' || c == '\\' { '-' } else { c })
-        .collect();
-    obj_dir.join(name).with_extension("o")
+struct Compiler {
+    cxx: OsString,
+    flags: Vec<OsString>,
+    jobs: usize,
+}
+
+/// One compiler run: its source, object and the file that takes what it prints.
+struct Job {
+    source: PathBuf,
+    object: PathBuf,
+    log: PathBuf,
+}
+
+/// Runs the jobs, at most `jobs` at a time; gives for each whether it succeeded.
+fn run_jobs(compiler: &Compiler, jobs: &[Job]) -> Vec<bool> {
+    let mut results = vec![false; jobs.len()];
+    let mut running: Vec<(usize, Child)> = Vec::new();
+    let mut next = 0;
+    while next < jobs.len() || !running.is_empty() {
+        if next < jobs.len() && running.len() < compiler.jobs {
+            let job = &jobs[next];
+            let log = fs::File::create(&job.log)
+                .unwrap_or_else(|e| fail(&format!("cannot write {}: {}", job.log.display(), e)));
+            let child = Command::new(&compiler.cxx)
+                .args(&compiler.flags)
+                .arg("-c")
+                .arg(&job.source)
+                .arg("-o")
+                .arg(&job.object)
+                .stdin(Stdio::null())
+                .stdout(Stdio::null())
+                .stderr(log)
+                .spawn()
+                .unwrap_or_else(|e| {
+                    fail(&format!(
+                        "cannot run the C++ compiler `{}`: {}.\n{}",
+                        compiler.cxx.to_string_lossy(),
+                        e,
+                        COMPILER_HINT
+                    ))
+                });
+            running.push((next, child));
+            next += 1;
+            continue;
+        }
+        // The oldest job is waited for first: they take about as long as each other.
+        let (index, mut child) = running.remove(0);
+        results[index] = child.wait().map_or(false, |status| status.success());
+    }
+    results
+}
+
+const COMPILER_HINT: &str = "morv_derive builds its core with a C++20 compiler (g++ 10 or clang \
+                             14 or newer); install one or point the CXX environment variable at it";
+
+/// Splits the sources into balanced combined units, largest first into the lightest unit.
+fn plan_units(sources: &[Source], count: usize) -> Vec<Vec<&Source>> {
+    let mut by_size: Vec<&Source> = sources.iter().collect();
+    by_size.sort_by(|a, b| {
+        b.size
+            .cmp(&a.size)
+            .then_with(|| a.relative.cmp(&b.relative))
+    });
+    let mut units: Vec<(u64, Vec<&Source>)> = (0..count).map(|_| (0, Vec::new())).collect();
+    for source in by_size {
+        let lightest = units
+            .iter_mut()
+            .min_by_key(|unit| unit.0)
+            .expect("at least one unit");
+        lightest.0 += source.size;
+        lightest.1.push(source);
+    }
+    units
+        .into_iter()
+        .map(|(_, mut unit)| {
+            unit.sort_by(|a, b| a.relative.cmp(&b.relative));
+            unit
+        })
+        .filter(|unit| !unit.is_empty())
+        .collect()
 }
 
 fn compile_all(
-    cxx: &OsString,
-    flags: &[OsString],
+    compiler: &Compiler,
     src: &Path,
-    sources: &[PathBuf],
-    obj_dir: &Path,
+    sources: &[Source],
+    out_dir: &Path,
 ) -> Vec<PathBuf> {
-    fs::create_dir_all(obj_dir)
-        .unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
-    let jobs = thread::available_parallelism()
-        .map_or(1, |n| n.get())
-        .min(sources.len());
-    let next = AtomicUsize::new(0);
-    let failures = Mutex::new(Vec::new());
+    let dir = out_dir.join("core");
+    // Objects of an earlier, differently split build must not end up in the archive.
+    let _ = fs::remove_dir_all(&dir);
+    fs::create_dir_all(&dir)
+        .unwrap_or_else(|e| fail(&format!("cannot create {}: {}", dir.display(), e)));
 
-    thread::scope(|scope| {
-        for _ in 0..jobs {
-            scope.spawn(|| loop {
-                let i = next.fetch_add(1, Ordering::Relaxed);
-                let source = match sources.get(i) {
-                    Some(source) => source,
-                    None => break,
-                };
-                let object = object_path(src, source, obj_dir);
-                let result = Command::new(cxx)
-                    .args(flags)
-                    .arg("-c")
-                    .arg(source)
-                    .arg("-o")
-                    .arg(&object)
-                    .output();
-                let failure = match result {
-                    Err(e) => Some(format!("cannot run `{}`: {}", describe(cxx), e)),
-                    Ok(output) if !output.status.success() => {
-                        Some(format!("{}:\n{}", source.display(), stderr_text(&output)))
-                    }
-                    Ok(_) => None,
-                };
-                if let Some(failure) = failure {
-                    failures
-                        .lock()
-                        .unwrap_or_else(|e| e.into_inner())
-                        .push(failure);
-                }
+    let units = plan_units(sources, compiler.jobs.min(MAX_UNITS).min(sources.len()));
+    let mut jobs = Vec::new();
+    for (i, unit) in units.iter().enumerate() {
+        let mut text = String::from("// Generated by build.rs: one combined unit of the core.\n");
+        for source in unit {
+            text.push_str(&format!("#include \"{}\"\n", source.relative));
+        }
+        let source = dir.join(format!("unit-{}.cpp", i));
+        fs::write(&source, text)
+            .unwrap_or_else(|e| fail(&format!("cannot write {}: {}", source.display(), e)));
+        jobs.push(Job {
+            object: source.with_extension("o"),
+            log: source.with_extension("log"),
+            source,
+        });
+    }
+    let results = run_jobs(compiler, &jobs);
+
+    let mut objects = Vec::new();
+    let mut retry = Vec::new();
+    for ((unit, job), ok) in units.iter().zip(&jobs).zip(results) {
+        if ok {
+            objects.push(job.object.clone());
+            continue;
+        }
+        for source in unit {
+            let name: String = source
+                .relative
+                .chars()
+                .map(|c| if c == '/' { '-' } else { c })
+                .collect();
+            let object = dir.join(&name).with_extension("o");
+            retry.push(Job {
+                source: src.join(&source.relative),
+                log: object.with_extension("log"),
+                object,
             });
         }
-    });
+    }
+    if retry.is_empty() {
+        return objects;
+    }
 
-    let failures = failures.into_inner().unwrap_or_else(|e| e.into_inner());
+    let results = run_jobs(compiler, &retry);
+    let mut failures = Vec::new();
+    for (job, ok) in retry.iter().zip(results) {
+        if ok {
+            objects.push(job.object.clone());
+        } else {
+            let printed = fs::read_to_string(&job.log).unwrap_or_default();
+            failures.push(format!("{}:\n{}", job.source.display(), printed.trim_end()));
+        }
+    }
     if !failures.is_empty() {
+        check_compiler(compiler, &dir);
         fail(&format!(
             "the C++ core did not compile:\n{}",
             failures.join("\n")
         ));
     }
-    sources
-        .iter()
-        .map(|source| object_path(src, source, obj_dir))
-        .collect()
+    objects
+}
+
+/// Once the core failed to compile: a compiler that lacks C++20 is told as such rather than as
+/// a wall of errors from the core's sources.
+fn check_compiler(compiler: &Compiler, dir: &Path) {
+    let probe = dir.join("cxx20_probe.cpp");
+    let text = "#include <concepts>\n#include <span>\n\
+                template <std::integral T> constexpr T twice(T v) { return v * 2; }\n\
+                static_assert(twice(21) == 42);\n\
+                int probe(std::span<const int> s) { return static_cast<int>(s.size()); }\n";
+    fs::write(&probe, text)
+        .unwrap_or_else(|e| fail(&format!("cannot write {}: {}", probe.display(), e)));
+    let job = Job {
+        object: probe.with_extension("o"),
+        log: probe.with_extension("log"),
+        source: probe,
+    };
+    if !run_jobs(compiler, std::slice::from_ref(&job))[0] {
+        let printed = fs::read_to_string(&job.log).unwrap_or_default();
+        fail(&format!(
+            "the C++ compiler `{}` does not compile C++20:\n{}\n{}",
+            compiler.cxx.to_string_lossy(),
+            printed.trim_end(),
+            COMPILER_HINT
+        ));
+    }
 }
 
 fn archive(ar: &OsString, library: &Path, objects: &[PathBuf]) {
@@ -220,14 +322,14 @@ fn archive(ar: &OsString, library: &Path, objects: &[PathBuf]) {
     {
         Err(e) => fail(&format!(
             "cannot run the archiver `{}`: {}; set AR",
-            describe(ar),
+            ar.to_string_lossy(),
             e
         )),
         Ok(output) if !output.status.success() => fail(&format!(
             "`{}` failed to make {}:\n{}",
-            describe(ar),
+            ar.to_string_lossy(),
             library.display(),
-            stderr_text(&output)
+            String::from_utf8_lossy(&output.stderr).trim_end()
         )),
         Ok(_) => {}
     }
