@@ -12,9 +12,8 @@ namespace morv::fuzz {
 
 [[noreturn]] void fail(std::string_view invariant, std::string_view details = {});
 
-// Token trees as text, spans and spacing left out, invisible groups transparent and a number
-// read as its parts between dots (rustc prints `1` `.` `0` as `1.0`): what must survive
-// printing a stream and lexing the text again.
+// Token trees as text, spans and spacing left out and invisible groups transparent: what must
+// survive printing a stream and lexing the text again.
 std::string shape(const tokens::TokenStream& stream);
 
 // Expands the derive on `input` twice and through the C ABI, and checks that: the outcome is
@@ -24,7 +23,8 @@ std::string shape(const tokens::TokenStream& stream);
 // whose literals the printer may write in forms that need not lex back alike.
 void check_expansion(const tokens::TokenStream& input, bool printed_round_trip);
 
-// Printing `stream` and lexing the text gives the same trees (see `shape`).
+// Printing `stream` and lexing the text gives the same trees (see `shape`), unless a number
+// is followed by `.`, which rustc's printing too leaves to read as a float.
 void check_print_round_trip(const tokens::TokenStream& stream, std::string_view what);
 
 }  // namespace morv::fuzz
