@@ -34,8 +34,18 @@ Error invalid_argument(const syntax::NestedItem& arg) {
 
 }  // namespace
 
+FieldsByName fields_by_name(const structure::VariantView& v) {
+  FieldsByName fields;
+  fields.reserve(v.bindings.size());
+  for (const structure::FieldBinding& b : v.bindings) {
+    if (b.field->name) fields.emplace(b.field->name->text(), &b);
+  }
+  return fields;
+}
+
 Result<TokenStream, Error> display_argument(const structure::Structure& s,
                                             const structure::VariantView& v,
+                                            const FieldsByName& fields,
                                             const syntax::NestedItem& arg) {
   const std::string& type_name = s.definition->name.text();
   const std::string& variant_name = v.name->text();
@@ -50,9 +60,7 @@ Result<TokenStream, Error> display_argument(const structure::Structure& s,
     const std::string& word = item.name.text();
     position = word_position(word);
     if (!position) {
-      for (const structure::FieldBinding& b : v.bindings) {
-        if (b.field->name && b.field->name->text() == word) return b.to_tokens();
-      }
+      if (auto found = fields.find(word); found != fields.end()) return found->second->to_tokens();
       return Error(syntax::node_span(arg),
                    "Couldn't find field `" + word + "` in `" + type_name + "::" + variant_name + "`");
     }

@@ -40,8 +40,9 @@ Result<TokenStream, Error> display_arm(const structure::Structure& s, const Vari
 
   const Span span = Span::call_site();
   TokenStream args;
+  const FieldsByName fields = msg.nested.size() > 1 ? fields_by_name(v) : FieldsByName();
   for (std::size_t i = 1; i < msg.nested.size(); ++i) {
-    auto arg = display_argument(s, v, msg.nested[i]);
+    auto arg = display_argument(s, v, fields, msg.nested[i]);
     if (!arg.ok()) return std::move(arg).error();
     quote::append(args, span, ", #arg", {{"arg", arg.value()}});
   }

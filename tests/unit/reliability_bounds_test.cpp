@@ -335,29 +335,50 @@ std::string struct_of_bytes(std::size_t bytes) {
   return source + "}\n";
 }
 
-// Linear growth means four times the input costs about four times as much; a quadratic step
-// would cost sixteen. The bound leaves room for noise on a loaded machine.
+// Linear growth means eight times the input costs about eight times as much (more as the data
+// outgrows the caches); a quadratic step would cost sixty-four. The bounds lie between, with
+// room for noise on a loaded machine.
 void expect_linear(const Cost& small, const Cost& large, const char* what) {
   std::printf("%s: %.3f s and %zu bytes at the peak, then %.3f s and %zu bytes\n", what,
               small.seconds, small.peak_bytes, large.seconds, large.peak_bytes);
   if (timed) {
-    EXPECT_LT(large.seconds, 8 * small.seconds + 0.05)
+    EXPECT_LT(large.seconds, 24 * small.seconds + 0.05)
         << what << ": " << small.seconds << " s, then " << large.seconds << " s";
   }
   if (!MORV_REPLACES_NEW) return;
-  EXPECT_LT(large.peak_bytes, 6 * small.peak_bytes)
+  EXPECT_LT(large.peak_bytes, 12 * small.peak_bytes)
       << what << ": " << small.peak_bytes << " bytes, then " << large.peak_bytes << " bytes";
 }
 
 TEST(Bounds, TwentyThousandVariantsExpandInLinearTimeAndMemory) {
-  expect_linear(expansion_cost(enum_with_variants(5'000 / scale)),
+  expect_linear(expansion_cost(enum_with_variants(2'500 / scale)),
                 expansion_cost(enum_with_variants(20'000 / scale)), "variants");
+}
+
+// Each display argument named its field by a walk over all the fields: quadratic in a large
+// struct whose message names them all.
+std::string struct_naming_its_fields(std::size_t count) {
+  std::string format;
+  std::string arguments;
+  std::string fields;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string name = "field_" + std::to_string(i);
+    format += "{" + name + "}";
+    arguments += ", " + name;
+    fields += name + ": u8, ";
+  }
+  return "#[morv(display = \"" + format + "\"" + arguments + ")] struct S { " + fields + "}";
+}
+
+TEST(Bounds, ArgumentsNamingManyFieldsExpandInLinearTime) {
+  expect_linear(expansion_cost(struct_naming_its_fields(5'000 / scale)),
+                expansion_cost(struct_naming_its_fields(40'000 / scale)), "named arguments");
 }
 
 TEST(Bounds, AMegabyteDefinitionExpandsInLinearTimeAndMemory) {
   const std::string large = struct_of_bytes((1 << 20) / scale);
   const Cost cost = expansion_cost(large);
-  expect_linear(expansion_cost(struct_of_bytes((1 << 18) / scale)), cost, "bytes");
+  expect_linear(expansion_cost(struct_of_bytes((1 << 17) / scale)), cost, "bytes");
   // What the expansion holds at its peak is a small multiple of the input it was given.
   if (MORV_REPLACES_NEW) {
     EXPECT_LT(cost.peak_bytes, 200 * large.size());
