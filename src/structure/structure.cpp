@@ -106,8 +106,7 @@ TokenStream variant_pattern(const Structure& s, const VariantView& v) {
   return out;
 }
 
-TokenStream each_variant(const Structure& s,
-                         const std::function<TokenStream(const VariantView&)>& body) {
+TokenStream each_variant(const Structure& s, ArmBody body) {
   TokenStream out;
   for (const VariantView& v : s.variants) {
     TokenStream pattern = variant_pattern(s, v);

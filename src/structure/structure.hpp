@@ -6,7 +6,6 @@
 // wrapped implementation.
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,10 +45,12 @@ Structure build_structure(const syntax::TypeDefinition& definition);
 // bare path for unit fields.
 TokenStream variant_pattern(const Structure& s, const VariantView& v);
 
+// Makes the body of one variant's match arm.
+using ArmBody = TokenStream (*)(const VariantView&);
+
 // For every variant in declaration order, `<pattern> => { <body> }`; the body maker is called
 // once per variant, after its pattern is built.
-TokenStream each_variant(const Structure& s,
-                         const std::function<TokenStream(const VariantView&)>& body);
+TokenStream each_variant(const Structure& s, ArmBody body);
 
 // The wrapper constant around `impl <generics> <trait path> for <type> <generics> <where> { body }`.
 TokenStream wrapped_implementation(const Structure& s, const TokenStream& trait_path,
