@@ -2,9 +2,9 @@
 
 // The compiler's token model: what a derive receives and hands back.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,6 +87,32 @@ class Literal {
 
 class TokenStream;
 
+// A stream that groups and their copies hold together, released with its last holder: what
+// std::shared_ptr would do, without <memory>, which every translation unit of the core would
+// otherwise parse for this alone. The count is atomic: threads may copy groups of one input.
+class SharedStream {
+ public:
+  SharedStream() = default;
+  explicit SharedStream(TokenStream stream);
+  SharedStream(const SharedStream& other) noexcept;
+  SharedStream(SharedStream&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+  SharedStream& operator=(SharedStream other) noexcept {
+    std::swap(node_, other.node_);
+    return *this;
+  }
+  ~SharedStream() { reset(); }
+
+  void reset() noexcept;
+  long use_count() const noexcept;
+  explicit operator bool() const { return node_ != nullptr; }
+  TokenStream& operator*() const;
+  TokenStream* operator->() const { return &**this; }
+
+ private:
+  struct Node;
+  Node* node_ = nullptr;
+};
+
 // A delimited group. One span stands for both delimiters.
 class Group {
  public:
@@ -102,7 +128,7 @@ class Group {
 
   Delimiter delimiter_;
   // Shared and never changed once made, so that copying a group is cheap.
-  std::shared_ptr<TokenStream> stream_;
+  SharedStream stream_;
   Span span_;
 };
 
@@ -191,15 +217,37 @@ class TokenStream {
   std::vector<TokenTree> trees_;
 };
 
+struct SharedStream::Node {
+  TokenStream stream;
+  std::atomic<long> count{1};
+};
+
+inline SharedStream::SharedStream(TokenStream stream) : node_(new Node{std::move(stream)}) {}
+
+inline SharedStream::SharedStream(const SharedStream& other) noexcept : node_(other.node_) {
+  if (node_ != nullptr) node_->count.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline void SharedStream::reset() noexcept {
+  // The last holder must see every other holder's use of the stream done before it frees it.
+  if (node_ != nullptr && node_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete node_;
+  node_ = nullptr;
+}
+
+inline long SharedStream::use_count() const noexcept {
+  return node_ == nullptr ? 0 : node_->count.load(std::memory_order_relaxed);
+}
+
+inline TokenStream& SharedStream::operator*() const { return node_->stream; }
+
 inline Group::Group(Delimiter delimiter, TokenStream stream, Span span)
-    : delimiter_(delimiter), stream_(std::make_shared<TokenStream>(std::move(stream))),
-      span_(span) {}
+    : delimiter_(delimiter), stream_(std::move(stream)), span_(span) {}
 
 inline TokenStream::~TokenStream() {
   // Trees are released from the back. At an unshared group, this stream swaps its remaining
   // trees with the group's, and the group, emptied and still last among the remaining trees,
   // keeps the chain of streams to come back to: no memory beyond what the trees hold.
-  std::shared_ptr<TokenStream> resume;
+  SharedStream resume;
   for (;;) {
     while (!trees_.empty()) {
       Group* group = unshared_group(trees_.back());
@@ -207,14 +255,14 @@ inline TokenStream::~TokenStream() {
         trees_.pop_back();
         continue;
       }
-      std::shared_ptr<TokenStream> inner = std::move(group->stream_);
+      SharedStream inner = std::move(group->stream_);
       // The swap moves buffers, so `group` still points at the last of the remaining trees.
       std::swap(trees_, inner->trees_);
       group->stream_ = std::move(resume);
       resume = std::move(inner);
     }
     if (!resume) return;
-    std::shared_ptr<TokenStream> outer = std::move(resume);
+    SharedStream outer = std::move(resume);
     resume = std::move(std::get<Group>(outer->trees_.back().tree_).stream_);
     outer->trees_.pop_back();
     std::swap(trees_, outer->trees_);
