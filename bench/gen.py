@@ -15,7 +15,7 @@ a one-argument message; every variant has a cause field. Causes are std::io::Err
 std::num::ParseIntError, std::fmt::Error or, from the second enum on, the enum before it, so
 that the causes chain as they do in real code.
 
-Usage: gen.py --inspector PATH --root REPO OUT_DIR SET...
+Usage: gen.py --inspector PATH OUT_DIR SET...
   where each SET is clean, check-N (N enums of 10 variants) or scale-V (one enum of V variants).
 """
 
@@ -176,12 +176,13 @@ def source(form, enums, inspector):
     return "\n".join(out)
 
 
-def manifest(crate, form, root):
+def manifest(crate, form):
+    # By version, from the registry bench/run sets up, as a user's crate depends on them.
     deps = []
     if form in ("morv", "pasted", "hand_morvane"):
-        deps.append('morvane = { path = "%s" }' % os.path.join(root, "tests", "morvane"))
+        deps.append('morvane = "0.1"')
     if form == "morv":
-        deps.append('morv_derive = { path = "%s" }' % root)
+        deps.append('morv_derive = "0.1"')
     if form == "thiserror":
         deps.append('thiserror = "1"')
     return (
@@ -202,20 +203,18 @@ def write_if_changed(path, text):
         f.write(text)
 
 
-def write_crate(directory, crate, form, enums, root, inspector):
+def write_crate(directory, crate, form, enums, inspector):
     os.makedirs(os.path.join(directory, "src"), exist_ok=True)
-    write_if_changed(os.path.join(directory, "Cargo.toml"), manifest(crate, form, root))
+    write_if_changed(os.path.join(directory, "Cargo.toml"), manifest(crate, form))
     write_if_changed(os.path.join(directory, "src", "lib.rs"), source(form, enums, inspector))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--inspector", required=True)
-    parser.add_argument("--root", required=True)
     parser.add_argument("out")
     parser.add_argument("sets", nargs="+")
     options = parser.parse_args()
-    root = os.path.abspath(options.root)
     for name in options.sets:
         kind, _, size = name.partition("-")
         if kind not in SETS or (kind == "clean") != (size == ""):
@@ -228,7 +227,7 @@ def main():
             enums = [("E0", enum_variants(0, int(size)))]
         for form in SETS[kind]:
             crate = "bench_%s_%s" % (name.replace("-", "_"), form)
-            write_crate(os.path.join(options.out, name, form), crate, form, enums, root,
+            write_crate(os.path.join(options.out, name, form), crate, form, enums,
                         options.inspector)
 
 
