@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     morv::fuzz::fail("the wire codec does not give back the stream it was given");
   }
 
-  morv::fuzz::check_expansion(input, true);
+  morv::fuzz::check_expansion(input, false);
   return 0;
 }

@@ -213,7 +213,11 @@ void check_expansion(const TokenStream& input, bool printed_round_trip) {
   });
 
   check_c_abi(input, first);
-  if (printed_round_trip) check_print_round_trip(output, "expansion");
+  if (printed_round_trip) {
+    check_print_round_trip(output, "expansion");
+  } else if (tokens::to_string(output).empty()) {
+    fail("an expansion prints as nothing");
+  }
 }
 
 }  // namespace morv::fuzz

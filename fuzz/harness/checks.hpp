@@ -19,8 +19,9 @@ std::string shape(const tokens::TokenStream& stream);
 // Expands the derive on `input` twice and through the C ABI, and checks that: the outcome is
 // either tokens or one of the abort messages; both runs and the C ABI agree byte for byte;
 // every output span is the call site or a span of the input; the output prints as text that
-// lexes back to the same trees. `printed_round_trip` is off for inputs that no lexer made,
-// whose literals the printer may write in forms that need not lex back alike.
+// lexes back to the same trees. `printed_round_trip` is off for inputs that no lexer made:
+// rustc gives `'` joint before a lifetime's name, but a stream built by hand may have it
+// alone, and the printer writes that as rustc does, `' a`, which does not lex.
 void check_expansion(const tokens::TokenStream& input, bool printed_round_trip);
 
 // Printing `stream` and lexing the text gives the same trees (see `shape`), unless a number
