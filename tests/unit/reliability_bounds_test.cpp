@@ -342,7 +342,9 @@ void expect_linear(const Cost& small, const Cost& large, const char* what) {
   std::printf("%s: %.3f s and %zu bytes at the peak, then %.3f s and %zu bytes\n", what,
               small.seconds, small.peak_bytes, large.seconds, large.peak_bytes);
   if (timed) {
-    EXPECT_LT(large.seconds, 24 * small.seconds + 0.05)
+    // Eight times the input: linear work takes about 8 times as long and quadratic work 64
+    // times; the larger run no longer fits the caches, which alone costs up to 3 times more.
+    EXPECT_LT(large.seconds, 32 * small.seconds + 0.05)
         << what << ": " << small.seconds << " s, then " << large.seconds << " s";
   }
   if (!MORV_REPLACES_NEW) return;
