@@ -186,7 +186,13 @@ class TokenStream {
   // failure of an allocation unwinds.
   ~TokenStream();
 
-  void push(TokenTree tree) { trees_.push_back(std::move(tree)); }
+  // Takes a TokenTree or any one token, made into a tree in place.
+  template <class Token>
+  void push(Token&& token) {
+    // Most streams hold a few tokens: one allocation instead of a doubling from one.
+    if (trees_.capacity() == 0) trees_.reserve(kFirstCapacity);
+    trees_.emplace_back(std::forward<Token>(token));
+  }
   void append(const TokenStream& other) {
     trees_.insert(trees_.end(), other.trees_.begin(), other.trees_.end());
   }
@@ -214,6 +220,8 @@ class TokenStream {
   const TokenTree& back() const { return trees_.back(); }
 
  private:
+  static constexpr std::size_t kFirstCapacity = 8;
+
   std::vector<TokenTree> trees_;
 };
 
