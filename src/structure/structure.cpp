@@ -14,6 +14,7 @@ using syntax::GenericParam;
 using syntax::TypeDefinition;
 using tokens::Delimiter;
 using tokens::Group;
+using tokens::Punct;
 using tokens::Span;
 
 namespace {
@@ -78,11 +79,17 @@ Structure build_structure(const TypeDefinition& definition) {
 }
 
 TokenStream variant_pattern(const Structure& s, const VariantView& v) {
+  // Written token by token rather than through the token builder: every variant's pattern is
+  // made once per generated method.
   const Span span = Span::call_site();
+  const Punct colon(':', tokens::Spacing::Alone, span);
+  const Punct comma(',', tokens::Spacing::Alone, span);
+  const Ident ref("ref", span);
   TokenStream out;
   out.push(s.definition->name);
   if (!v.is_struct) {
-    quote::append(out, span, "::");
+    out.push(Punct(':', tokens::Spacing::Joint, span));
+    out.push(colon);
     out.push(*v.name);
   }
   TokenStream inner;
@@ -90,15 +97,22 @@ TokenStream variant_pattern(const Structure& s, const VariantView& v) {
     case Fields::Style::Unit:
       return out;
     case Fields::Style::Named:
+      inner.reserve(5 * v.bindings.size());
       for (const FieldBinding& b : v.bindings) {
         inner.push(*b.field->name);
-        quote::append(inner, span, ": ref #b ,", {{"b", b.to_tokens()}});
+        inner.push(colon);
+        inner.push(ref);
+        inner.push(b.binding_name);
+        inner.push(comma);
       }
       out.push(Group(Delimiter::Brace, std::move(inner), span));
       return out;
     case Fields::Style::Unnamed:
+      inner.reserve(3 * v.bindings.size());
       for (const FieldBinding& b : v.bindings) {
-        quote::append(inner, span, "ref #b ,", {{"b", b.to_tokens()}});
+        inner.push(ref);
+        inner.push(b.binding_name);
+        inner.push(comma);
       }
       out.push(Group(Delimiter::Parenthesis, std::move(inner), span));
       return out;
