@@ -1,5 +1,7 @@
 #include "tokens/wire.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -14,28 +16,53 @@ constexpr std::uint8_t tag_string_value = 'S';
 constexpr std::uint8_t tag_open = '(';
 constexpr std::uint8_t tag_close = ')';
 
+// Writes into a buffer kept larger than what it holds, so that a record costs a few stores
+// rather than a capacity check per byte.
 class Writer {
  public:
-  explicit Writer(bool with_span_origin) : with_span_origin_(with_span_origin) {}
+  explicit Writer(bool with_span_origin) : with_span_origin_(with_span_origin) {
+    out_.resize(4096);
+  }
 
-  void byte(std::uint8_t b) { out_.push_back(b); }
-  void u32(std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<std::uint8_t>(v >> shift));
+  // A record's tag and span.
+  void head(std::uint8_t tag, Span s) {
+    std::uint8_t* p = room(6);
+    p[0] = tag;
+    put_u32(p + 1, s.index());
+    used_ += 5;
+    if (with_span_origin_) {
+      p[5] = s.has_source_position() ? 1 : 0;
+      ++used_;
+    }
+  }
+  void byte(std::uint8_t b) {
+    *room(1) = b;
+    ++used_;
   }
   void text(std::string_view s) {
-    u32(static_cast<std::uint32_t>(s.size()));
-    out_.insert(out_.end(), s.begin(), s.end());
-  }
-  void span(Span s) {
-    u32(s.index());
-    if (with_span_origin_) byte(s.has_source_position() ? 1 : 0);
+    std::uint8_t* p = room(4 + s.size());
+    put_u32(p, static_cast<std::uint32_t>(s.size()));
+    if (!s.empty()) std::memcpy(p + 4, s.data(), s.size());
+    used_ += 4 + s.size();
   }
 
-  std::vector<std::uint8_t> take() && { return std::move(out_); }
+  std::vector<std::uint8_t> take() && {
+    out_.resize(used_);
+    return std::move(out_);
+  }
 
  private:
+  static void put_u32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  std::uint8_t* room(std::size_t n) {
+    if (out_.size() - used_ < n) out_.resize(std::max(2 * out_.size(), used_ + n));
+    return out_.data() + used_;
+  }
+
   bool with_span_origin_;
   std::vector<std::uint8_t> out_;
+  std::size_t used_ = 0;
 };
 
 // Depth-first over the stream with an explicit stack, so that deep nesting costs heap, not
@@ -55,30 +82,38 @@ std::vector<std::uint8_t> encode(const TokenStream& stream, bool input) {
       continue;
     }
     const TokenTree& tree = (*frame.stream)[frame.next++];
-    if (const Group* group = tree.group()) {
-      w.byte(tag_open);
-      w.span(group->span());
-      w.byte(static_cast<std::uint8_t>(group->delimiter()));
-      // `frame` may dangle once the stack grows.
-      stack.push_back({&group->stream(), 0});
-    } else if (const Ident* ident = tree.ident()) {
-      w.byte(tag_ident);
-      w.span(ident->span());
-      w.text(ident->text());
-    } else if (const Punct* punct = tree.punct()) {
-      w.byte(tag_punct);
-      w.span(punct->span());
-      w.byte(static_cast<std::uint8_t>(punct->ch()));
-      w.byte(punct->spacing() == Spacing::Joint ? 1 : 0);
-    } else if (const Literal* literal = tree.literal()) {
-      if (literal->is_string_value() && !input) {
-        w.byte(tag_string_value);
-        w.span(literal->span());
-        w.text(literal->string_value());
-      } else {
-        w.byte(tag_literal);
-        w.span(literal->span());
-        w.text(literal->text());
+    switch (tree.kind()) {
+      case TokenKind::Group: {
+        const Group& group = *tree.group();
+        w.head(tag_open, group.span());
+        w.byte(static_cast<std::uint8_t>(group.delimiter()));
+        // `frame` may dangle once the stack grows.
+        stack.push_back({&group.stream(), 0});
+        break;
+      }
+      case TokenKind::Ident: {
+        const Ident& ident = *tree.ident();
+        w.head(tag_ident, ident.span());
+        w.text(ident.text());
+        break;
+      }
+      case TokenKind::Punct: {
+        const Punct& punct = *tree.punct();
+        w.head(tag_punct, punct.span());
+        w.byte(static_cast<std::uint8_t>(punct.ch()));
+        w.byte(punct.spacing() == Spacing::Joint ? 1 : 0);
+        break;
+      }
+      case TokenKind::Literal: {
+        const Literal& literal = *tree.literal();
+        if (literal.is_string_value() && !input) {
+          w.head(tag_string_value, literal.span());
+          w.text(literal.string_value());
+        } else {
+          w.head(tag_literal, literal.span());
+          w.text(literal.text());
+        }
+        break;
       }
     }
   }
