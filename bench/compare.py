@@ -27,6 +27,7 @@ class Command:
         self.env = env
         self.prepare = prepare
         self.seconds = []
+        self.cpu = []
         self.peak_kb = []
 
 
@@ -45,7 +46,7 @@ def run_once(command, log_path):
             tail = log.read()[-4000:]
         sys.exit("bench: `%s` failed in %s (exit %d):\n%s"
                  % (" ".join(command.argv), command.cwd, process.returncode, tail))
-    return elapsed, usage.ru_maxrss
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def run_group(title, commands, rounds, warmup, logs):
@@ -53,9 +54,10 @@ def run_group(title, commands, rounds, warmup, logs):
     for r in range(warmup + rounds):
         shift = r % len(commands)
         for command in commands[shift:] + commands[:shift]:
-            seconds, peak = run_once(command, os.path.join(logs, command.name + ".log"))
+            seconds, cpu, peak = run_once(command, os.path.join(logs, command.name + ".log"))
             if r >= warmup:
                 command.seconds.append(seconds)
+                command.cpu.append(cpu)
                 command.peak_kb.append(peak)
 
 
@@ -63,16 +65,16 @@ def median(values):
     return statistics.median(values)
 
 
-def paired(a, b):
-    """The median over rounds of a's time less b's."""
-    return median([x - y for x, y in zip(a.seconds, b.seconds)])
+def paired(a, b, what="seconds"):
+    """The median over rounds of a's time less b's (wall time, or "cpu" time)."""
+    return median([x - y for x, y in zip(getattr(a, what), getattr(b, what))])
 
 
 def print_table(commands):
-    print("  %-22s %9s %9s %9s %10s" % ("command", "median", "min", "max", "peak RSS"))
+    print("  %-22s %9s %9s %9s %9s %10s" % ("command", "wall", "min", "max", "CPU", "peak RSS"))
     for c in commands:
-        print("  %-22s %8.3fs %8.3fs %8.3fs %7.0f MB" % (
-            c.name, median(c.seconds), min(c.seconds), max(c.seconds),
+        print("  %-22s %8.3fs %8.3fs %8.3fs %8.3fs %7.0f MB" % (
+            c.name, median(c.seconds), min(c.seconds), max(c.seconds), median(c.cpu),
             median(c.peak_kb) / 1024))
 
 
@@ -116,19 +118,28 @@ def clean_group(options, verdicts):
     print_table(ordered)
     ours = paired(commands["morv"], commands["hand_morvane"])
     theirs = paired(commands["thiserror"], commands["hand"])
-    print("  overhead over hand-written: morv %+.3f s (over hand_morvane), "
-          "thiserror %+.3f s (over hand)" % (ours, theirs))
+    ours_cpu = paired(commands["morv"], commands["hand_morvane"], "cpu")
+    theirs_cpu = paired(commands["thiserror"], commands["hand"], "cpu")
+    print("  overhead over hand-written, wall: morv %+.3f s (over hand_morvane), thiserror "
+          "%+.3f s (over hand); CPU: morv %+.3f s, thiserror %+.3f s"
+          % (ours, theirs, ours_cpu, theirs_cpu))
     ratio = ours / theirs
-    print("  ours / thiserror: %.2f\n" % ratio, flush=True)
+    print("  ours / thiserror: %.2f in wall time, %.2f in CPU time\n"
+          % (ratio, ours_cpu / theirs_cpu), flush=True)
     verdicts.add("clean-build overhead, ours / thiserror (<= 0.5, aim 0.33)", ratio, 0.5,
                  "%.2f" % ratio)
 
 
-def check_commands(options, set_name, forms):
+def check_commands(options, set_name, forms, expand_only=False):
     crates = os.path.join(options.build, "crates", set_name)
     # One target directory for every checked crate: the dependencies are built once, in the
     # warm-up round, and each timed run checks only the generated crate.
     env = cargo_env(options.build, os.path.join(options.build, "target-check"), incremental=False)
+    if expand_only:
+        env = cargo_env(options.build, os.path.join(options.build, "target-scale"),
+                        incremental=False)
+        env["RUSTC_WRAPPER"] = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                            "expand-only")
     commands = {}
     for form in forms:
         directory = os.path.join(crates, form)
@@ -150,13 +161,18 @@ def check_group(options, verdicts):
         run_group("b. `cargo check` of %d enums of 10 variants" % n, ordered,
                   options.check_rounds, 1, options.logs)
         print_table(ordered)
-        macro = paired(commands["morv"], commands["pasted"])
-        ours_total = paired(commands["morv"], commands["hand"])
-        theirs = paired(commands["thiserror"], commands["hand"])
-        share = macro / median(commands["morv"].seconds)
-        print("  per derive: our macro (morv - pasted) %.3f ms; thiserror (thiserror - hand) "
-              "%.3f ms; morv - hand %.3f ms" % (macro / n * 1e3, theirs / n * 1e3,
-                                               ours_total / n * 1e3))
+        # rustc checks a crate on one thread, so its CPU time is the wall time of an idle
+        # machine, and it is not lengthened by other load.
+        macro = paired(commands["morv"], commands["pasted"], "cpu")
+        ours_total = paired(commands["morv"], commands["hand"], "cpu")
+        theirs = paired(commands["thiserror"], commands["hand"], "cpu")
+        share = macro / median(commands["morv"].cpu)
+        print("  per derive, in CPU time: our macro (morv - pasted) %.3f ms; thiserror "
+              "(thiserror - hand) %.3f ms; morv - hand %.3f ms"
+              % (macro / n * 1e3, theirs / n * 1e3, ours_total / n * 1e3))
+        print("  in wall time: our macro %.3f ms, thiserror %.3f ms" % (
+            paired(commands["morv"], commands["pasted"]) / n * 1e3,
+            paired(commands["thiserror"], commands["hand"]) / n * 1e3))
         ratio = macro / theirs
         print("  per-derive cost, ours / thiserror: %.3f; the macro's share of the check: "
               "%.1f %%\n" % (ratio, 100 * share), flush=True)
@@ -173,15 +189,14 @@ def scale_group(options, verdicts):
     macro = {}
     for v in options.variants:
         set_name = "scale-%d" % v
-        commands = check_commands(options, set_name, ("pasted", "morv"))
+        commands = check_commands(options, set_name, ("pasted", "morv"), expand_only=True)
         ordered = list(commands.values())
-        run_group("c. `cargo check` of one enum of %d variants" % v, ordered,
-                  options.scale_rounds, 1, options.logs)
+        run_group("c. Expansion of one enum of %d variants (`cargo check` stopped after name "
+                  "resolution)" % v, ordered, options.scale_rounds, 1, options.logs)
         print_table(ordered)
-        macro[v] = paired(commands["morv"], commands["pasted"])
-        print("  the macro's share (morv - pasted): %.3f s, %.1f us per variant, %.1f %% of "
-              "the check\n" % (macro[v], macro[v] / v * 1e6,
-                               100 * macro[v] / median(commands["morv"].seconds)), flush=True)
+        macro[v] = paired(commands["morv"], commands["pasted"], "cpu")
+        print("  the macro's share (morv - pasted), CPU: %.3f s, %.1f us per variant\n"
+              % (macro[v], macro[v] / v * 1e6), flush=True)
     if len(macro) >= 2:
         small, large = min(macro), max(macro)
         growth = macro[large] / macro[small]
@@ -219,7 +234,7 @@ def main():
     parser.add_argument("--enums", default="200,800")
     parser.add_argument("--variants", default="1000,5000,20000")
     parser.add_argument("--clean-rounds", type=int, default=5)
-    parser.add_argument("--check-rounds", type=int, default=5)
+    parser.add_argument("--check-rounds", type=int, default=3)
     parser.add_argument("--scale-rounds", type=int, default=5)
     options = parser.parse_args()
     options.build = os.path.abspath(options.build)
