@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t status = morv_expand(data, size, &output, &length);
   if (output == nullptr) morv::fuzz::fail("the C ABI handed out no buffer");
   const std::string_view answer(reinterpret_cast<const char*>(output), length);
-  if (status == morv_status_tokens) {
+  if (status == morv_status_tokens || status == morv_status_needs_source_positions) {
     if (!decoded.ok()) morv::fuzz::fail("the C ABI expanded a malformed buffer");
   } else if (status != morv_status_abort || answer.empty()) {
     morv::fuzz::fail("the C ABI answered with neither tokens nor an abort message");

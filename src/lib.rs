@@ -3,9 +3,10 @@
 //!
 //! The expander is C++, compiled by build.rs. This file only registers the derive and carries
 //! tokens across: the input stream is flattened into one buffer (spans stay here, in a table the
-//! buffer refers to by index), the core is called once, and its answer becomes the output
-//! stream, or the panic that reports an aborted expansion. The buffer layout is described in
-//! src/tokens/wire.hpp.
+//! buffer refers to by index), the core is called once (twice for a compile error that points at
+//! an attribute, when the core needs to know which of its tokens have a source position), and
+//! its answer becomes the output stream, or the panic that reports an aborted expansion. The
+//! buffer layout is described in src/tokens/wire.hpp.
 
 extern crate proc_macro;
 
@@ -15,10 +16,23 @@ use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenSt
 #[proc_macro_derive(Morv, attributes(morv, cause))]
 #[allow(non_snake_case)]
 pub fn Morv(i: TokenStream) -> TokenStream {
-    let (buffer, spans) = flatten(i);
-    match expand(&buffer) {
-        Outcome::Tokens(output) => rebuild(&output, &spans),
-        Outcome::Abort(message) => panic!("{}", message),
+    let mut input = flatten(i);
+    let mut answer = expand(&input.buffer);
+    if answer.status == STATUS_NEEDS_POSITIONS {
+        input.look_up_positions();
+        answer = expand(&input.buffer);
+    }
+    match answer.status {
+        STATUS_TOKENS => rebuild(answer.bytes(), &input.spans),
+        STATUS_ABORT => panic!("{}", String::from_utf8_lossy(answer.bytes())),
+        STATUS_OUT_OF_MEMORY => panic!("morv_derive ran out of memory"),
+        STATUS_NEEDS_POSITIONS => {
+            panic!("morv_derive: the C++ core asked again for the source positions it was given")
+        }
+        other => panic!(
+            "morv_derive: the C++ core answered with unknown status {}",
+            other
+        ),
     }
 }
 
@@ -29,12 +43,26 @@ const TAG_STRING_VALUE: u8 = b'S';
 const TAG_OPEN: u8 = b'(';
 const TAG_CLOSE: u8 = b')';
 
-/// The characters `Punct::new` accepts.
-const PUNCT_CHARS: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
+const POSITION_NONE: u8 = 0;
+const POSITION_REAL: u8 = 1;
+const POSITION_NOT_LOOKED_UP: u8 = 2;
 
 const STATUS_TOKENS: i32 = 0;
 const STATUS_ABORT: i32 = 1;
 const STATUS_OUT_OF_MEMORY: i32 = 2;
+const STATUS_NEEDS_POSITIONS: i32 = 3;
+
+/// Which bytes are the characters `Punct::new` accepts.
+const PUNCT_CHARS: [bool; 128] = {
+    let chars = b"=<>!~+-*/%^&|@.,;:#$?'";
+    let mut table = [false; 128];
+    let mut i = 0;
+    while i < chars.len() {
+        table[chars[i] as usize] = true;
+        i += 1;
+    }
+    table
+};
 
 extern "C" {
     fn morv_expand(
@@ -46,18 +74,14 @@ extern "C" {
     fn morv_free(buffer: *mut u8, length: usize);
 }
 
-enum Outcome {
-    Tokens(Vec<u8>),
-    Abort(String),
-}
-
-/// The core's buffer, released by the core however this function is left.
-struct CoreBuffer {
+/// The core's answer: its status and its buffer, released by the core however this is left.
+struct Answer {
+    status: i32,
     data: *mut u8,
     length: usize,
 }
 
-impl CoreBuffer {
+impl Answer {
     fn bytes(&self) -> &[u8] {
         if self.data.is_null() {
             &[]
@@ -69,7 +93,7 @@ impl CoreBuffer {
     }
 }
 
-impl Drop for CoreBuffer {
+impl Drop for Answer {
     fn drop(&mut self) {
         if !self.data.is_null() {
             // SAFETY: `data` came from morv_expand and is released exactly once.
@@ -78,62 +102,89 @@ impl Drop for CoreBuffer {
     }
 }
 
-fn expand(input: &[u8]) -> Outcome {
-    let mut output = CoreBuffer {
+fn expand(input: &[u8]) -> Answer {
+    let mut answer = Answer {
+        status: STATUS_OUT_OF_MEMORY,
         data: std::ptr::null_mut(),
         length: 0,
     };
     // SAFETY: `input` is valid for its length during the call; the core writes the two out
     // parameters and catches everything it throws.
-    let status = unsafe {
+    answer.status = unsafe {
         morv_expand(
             input.as_ptr(),
             input.len(),
-            &mut output.data,
-            &mut output.length,
+            &mut answer.data,
+            &mut answer.length,
         )
     };
-    match status {
-        STATUS_TOKENS => Outcome::Tokens(output.bytes().to_vec()),
-        STATUS_ABORT => Outcome::Abort(String::from_utf8_lossy(output.bytes()).into_owned()),
-        STATUS_OUT_OF_MEMORY => Outcome::Abort("morv_derive ran out of memory".to_string()),
-        other => Outcome::Abort(format!(
-            "morv_derive: the C++ core answered with unknown status {}",
-            other
-        )),
-    }
+    answer
 }
 
-fn u32_or_panic(value: usize) -> u32 {
+fn u32_or_panic(value: usize) -> [u8; 4] {
     if value > u32::MAX as usize {
         panic!("morv_derive: input too large ({} exceeds 32 bits)", value);
     }
-    value as u32
+    (value as u32).to_le_bytes()
 }
 
 /// Whether `span` has a real source position: spans without one, as macros without positions
 /// make, print as `bytes(0..0)`. The debug form is the only test the compiler offers, and it
-/// costs a round trip to the compiler and a string, so it is asked only where the core looks.
+/// costs a round trip to the compiler and a string.
 fn has_source_position(span: Span) -> bool {
     !format!("{:?}", span).ends_with("bytes(0..0)")
 }
 
-/// Records `span` in the table and writes its index and whether it has a real source position.
-/// The core looks at that only for tokens within attributes (the node span of a display
-/// attribute or argument), so only those are asked; every other token is written as having a
-/// position, as all tokens of real source do.
-fn push_span(buffer: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span, look_up: bool) {
-    buffer.extend_from_slice(&u32_or_panic(spans.len()).to_le_bytes());
-    buffer.push(if look_up {
-        has_source_position(span) as u8
-    } else {
-        1
-    });
-    spans.push(span);
+/// The input as the core reads it, and the span table its records refer to.
+struct Input {
+    buffer: Vec<u8>,
+    spans: Vec<Span>,
+    /// Where the buffer holds a position byte not looked up yet, and the span it stands for.
+    not_looked_up: Vec<(usize, usize)>,
 }
 
-/// Lets a token's `Display` write its text straight into the buffer, without a `String` per
-/// token.
+impl Input {
+    /// A record's tag, then its span: the index the span gets in the table and its position
+    /// byte. The core reads positions only within attributes (the node span of a display
+    /// attribute or argument) and only for a compile error, so the compiler is not asked here:
+    /// a token within an attribute is marked as not looked up (the core answers that it needs
+    /// the positions when they would matter), and every other token as having a position, as
+    /// all tokens of real source do.
+    fn head(&mut self, tag: u8, span: Span, in_attribute: bool) {
+        let index = self.spans.len();
+        let [a, b, c, d] = u32_or_panic(index);
+        let position = if in_attribute {
+            self.not_looked_up.push((self.buffer.len() + 5, index));
+            POSITION_NOT_LOOKED_UP
+        } else {
+            POSITION_REAL
+        };
+        self.buffer.extend_from_slice(&[tag, a, b, c, d, position]);
+        self.spans.push(span);
+    }
+
+    /// A token's text, written by its `Display` straight into the buffer.
+    fn text(&mut self, token: &dyn std::fmt::Display) {
+        let at = self.buffer.len();
+        self.buffer.extend_from_slice(&[0; 4]);
+        // Writing into a Vec cannot fail.
+        let _ = std::fmt::write(&mut TextWriter(&mut self.buffer), format_args!("{}", token));
+        let length = u32_or_panic(self.buffer.len() - at - 4);
+        self.buffer[at..at + 4].copy_from_slice(&length);
+    }
+
+    fn look_up_positions(&mut self) {
+        for &(at, index) in &self.not_looked_up {
+            self.buffer[at] = if has_source_position(self.spans[index]) {
+                POSITION_REAL
+            } else {
+                POSITION_NONE
+            };
+        }
+        self.not_looked_up.clear();
+    }
+}
+
 struct TextWriter<'a>(&'a mut Vec<u8>);
 
 impl std::fmt::Write for TextWriter<'_> {
@@ -143,21 +194,15 @@ impl std::fmt::Write for TextWriter<'_> {
     }
 }
 
-fn push_text(buffer: &mut Vec<u8>, token: &dyn std::fmt::Display) {
-    let at = buffer.len();
-    buffer.extend_from_slice(&[0; 4]);
-    // Writing into a Vec cannot fail.
-    let _ = std::fmt::write(&mut TextWriter(buffer), format_args!("{}", token));
-    let length = u32_or_panic(buffer.len() - at - 4);
-    buffer[at..at + 4].copy_from_slice(&length.to_le_bytes());
-}
-
 /// One depth-first pass over the input; the stack of iterators keeps deep nesting off the call
 /// stack. Each level knows whether it lies within an attribute.
-fn flatten(input: TokenStream) -> (Vec<u8>, Vec<Span>) {
-    let mut buffer = Vec::with_capacity(4096);
-    let mut spans = vec![Span::call_site()];
-    let mut stack = vec![(input.into_iter(), false)];
+fn flatten(stream: TokenStream) -> Input {
+    let mut input = Input {
+        buffer: Vec::with_capacity(4096),
+        spans: vec![Span::call_site()],
+        not_looked_up: Vec::new(),
+    };
+    let mut stack = vec![(stream.into_iter(), false)];
     // The tree before was `#` (or `#!`), so a bracket group now is an attribute.
     let mut after_pound = false;
     while let Some((top, in_attribute)) = stack.last_mut() {
@@ -167,7 +212,7 @@ fn flatten(input: TokenStream) -> (Vec<u8>, Vec<Span>) {
             None => {
                 stack.pop();
                 if !stack.is_empty() {
-                    buffer.push(TAG_CLOSE);
+                    input.buffer.push(TAG_CLOSE);
                 }
                 after_pound = false;
                 continue;
@@ -177,9 +222,8 @@ fn flatten(input: TokenStream) -> (Vec<u8>, Vec<Span>) {
             TokenTree::Group(group) => {
                 let delimiter = group.delimiter();
                 let attribute = in_attribute || (after_pound && delimiter == Delimiter::Bracket);
-                buffer.push(TAG_OPEN);
-                push_span(&mut buffer, &mut spans, group.span(), attribute);
-                buffer.push(match delimiter {
+                input.head(TAG_OPEN, group.span(), attribute);
+                input.buffer.push(match delimiter {
                     Delimiter::Parenthesis => 0,
                     Delimiter::Brace => 1,
                     Delimiter::Bracket => 2,
@@ -189,36 +233,26 @@ fn flatten(input: TokenStream) -> (Vec<u8>, Vec<Span>) {
                 after_pound = false;
             }
             TokenTree::Ident(ident) => {
-                buffer.push(TAG_IDENT);
-                push_span(&mut buffer, &mut spans, ident.span(), in_attribute);
-                push_text(&mut buffer, &ident);
+                input.head(TAG_IDENT, ident.span(), in_attribute);
+                input.text(&ident);
                 after_pound = false;
             }
             TokenTree::Punct(punct) => {
                 let ch = punct.as_char();
-                buffer.push(TAG_PUNCT);
-                push_span(&mut buffer, &mut spans, punct.span(), in_attribute);
+                input.head(TAG_PUNCT, punct.span(), in_attribute);
                 // Punctuation characters are all ASCII.
-                buffer.push(ch as u8);
-                buffer.push((punct.spacing() == Spacing::Joint) as u8);
+                let joint = punct.spacing() == Spacing::Joint;
+                input.buffer.extend_from_slice(&[ch as u8, joint as u8]);
                 after_pound = ch == '#' || (after_pound && ch == '!');
             }
             TokenTree::Literal(literal) => {
-                buffer.push(TAG_LITERAL);
-                push_span(&mut buffer, &mut spans, literal.span(), in_attribute);
-                push_text(&mut buffer, &literal);
+                input.head(TAG_LITERAL, literal.span(), in_attribute);
+                input.text(&literal);
                 after_pound = false;
             }
         }
     }
-    (buffer, spans)
-}
-
-/// Reads the core's output buffer; any malformation is a panic that says so.
-struct Reader<'a> {
-    bytes: &'a [u8],
-    pos: usize,
-    spans: &'a [Span],
+    input
 }
 
 fn malformed(what: &str, at: usize) -> ! {
@@ -228,139 +262,119 @@ fn malformed(what: &str, at: usize) -> ! {
     )
 }
 
-impl<'a> Reader<'a> {
-    fn byte(&mut self) -> u8 {
-        match self.bytes.get(self.pos) {
-            Some(&b) => {
-                self.pos += 1;
-                b
-            }
-            None => malformed("truncated record", self.pos),
-        }
-    }
-
-    fn u32(&mut self) -> usize {
-        match self.bytes.get(self.pos..self.pos + 4) {
-            Some(&[a, b, c, d]) => {
-                self.pos += 4;
-                u32::from_le_bytes([a, b, c, d]) as usize
-            }
-            _ => malformed("truncated record", self.pos),
-        }
-    }
-
-    fn span(&mut self) -> Span {
-        let at = self.pos;
-        let index = self.u32();
-        match self.spans.get(index) {
-            Some(&span) => span,
-            None => malformed(
-                &format!(
-                    "span index {} outside the table of {}",
-                    index,
-                    self.spans.len()
-                ),
-                at,
-            ),
-        }
-    }
-
-    fn text(&mut self) -> &'a str {
-        let at = self.pos;
-        let length = self.u32();
-        let end = match self.pos.checked_add(length) {
-            Some(end) if end <= self.bytes.len() => end,
-            _ => malformed("truncated text", at),
-        };
-        let text = match std::str::from_utf8(&self.bytes[self.pos..end]) {
-            Ok(text) => text,
-            Err(_) => malformed("text that is not UTF-8", at),
-        };
-        self.pos = end;
-        text
+fn span_at(spans: &[Span], index: [u8; 4], at: usize) -> Span {
+    let index = u32::from_le_bytes(index) as usize;
+    match spans.get(index) {
+        Some(&span) => span,
+        None => malformed(
+            &format!("span index {} outside the table of {}", index, spans.len()),
+            at,
+        ),
     }
 }
 
-/// Builds the output stream; groups are assembled on an explicit stack.
+/// A text field at the start of `rest`, and what follows it.
+fn text_at(rest: &[u8], at: usize) -> (&str, &[u8]) {
+    match *rest {
+        [a, b, c, d, ref tail @ ..] => {
+            let length = u32::from_le_bytes([a, b, c, d]) as usize;
+            if tail.len() < length {
+                malformed("truncated text", at);
+            }
+            let (text, tail) = tail.split_at(length);
+            match std::str::from_utf8(text) {
+                Ok(text) => (text, tail),
+                Err(_) => malformed("text that is not UTF-8", at),
+            }
+        }
+        _ => malformed("truncated record", at),
+    }
+}
+
+/// Builds the output stream; open groups wait on an explicit stack. Records are taken apart
+/// with slice patterns, which cost no calls in the debug builds proc macros mostly get.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
-    let mut reader = Reader {
-        bytes,
-        pos: 0,
-        spans,
-    };
-    // Each open group: its delimiter, its span and the trees gathered so far. The bottom entry
-    // is the output itself.
-    let mut stack: Vec<(Delimiter, Span, Vec<TokenTree>)> =
-        vec![(Delimiter::None, Span::call_site(), Vec::new())];
-    while reader.pos < bytes.len() {
-        let at = reader.pos;
-        let tree = match reader.byte() {
-            TAG_IDENT => {
-                let span = reader.span();
-                let text = reader.text();
-                TokenTree::Ident(match text.strip_prefix("r#") {
-                    Some(raw) => Ident::new_raw(raw, span),
-                    None => Ident::new(text, span),
+    // Each open group: its delimiter, its span and the trees before it in the enclosing one.
+    let mut open: Vec<(Delimiter, Span, Vec<TokenTree>)> = Vec::new();
+    let mut trees: Vec<TokenTree> = Vec::new();
+    let mut rest = bytes;
+    loop {
+        let at = bytes.len() - rest.len();
+        let tree = match *rest {
+            [] => break,
+            [TAG_IDENT, a, b, c, d, ref tail @ ..] => {
+                let span = span_at(spans, [a, b, c, d], at);
+                let (text, tail) = text_at(tail, at);
+                rest = tail;
+                TokenTree::Ident(match *text.as_bytes() {
+                    [b'r', b'#', ..] => Ident::new_raw(&text[2..], span),
+                    _ => Ident::new(text, span),
                 })
             }
-            TAG_PUNCT => {
-                let span = reader.span();
-                let ch = reader.byte() as char;
-                let spacing = match reader.byte() {
+            [TAG_PUNCT, a, b, c, d, ch, spacing, ref tail @ ..] => {
+                rest = tail;
+                let spacing = match spacing {
                     0 => Spacing::Alone,
                     1 => Spacing::Joint,
                     _ => malformed("bad spacing", at),
                 };
-                if !PUNCT_CHARS.contains(&(ch as u8)) {
-                    malformed(&format!("punctuation {:?}", ch), at);
+                if ch >= 128 || !PUNCT_CHARS[ch as usize] {
+                    malformed(&format!("punctuation {:?}", ch as char), at);
                 }
-                let mut punct = Punct::new(ch, spacing);
-                punct.set_span(span);
+                let mut punct = Punct::new(ch as char, spacing);
+                punct.set_span(span_at(spans, [a, b, c, d], at));
                 TokenTree::Punct(punct)
             }
-            TAG_LITERAL => {
-                let span = reader.span();
-                let text = reader.text();
+            [TAG_LITERAL, a, b, c, d, ref tail @ ..] => {
+                let (text, tail) = text_at(tail, at);
+                rest = tail;
                 let mut literal: Literal = match text.parse() {
                     Ok(literal) => literal,
                     Err(_) => malformed(&format!("literal {:?} that does not lex", text), at),
                 };
-                literal.set_span(span);
+                literal.set_span(span_at(spans, [a, b, c, d], at));
                 TokenTree::Literal(literal)
             }
-            TAG_STRING_VALUE => {
-                let span = reader.span();
-                let mut literal = Literal::string(reader.text());
-                literal.set_span(span);
+            [TAG_STRING_VALUE, a, b, c, d, ref tail @ ..] => {
+                let (text, tail) = text_at(tail, at);
+                rest = tail;
+                let mut literal = Literal::string(text);
+                literal.set_span(span_at(spans, [a, b, c, d], at));
                 TokenTree::Literal(literal)
             }
-            TAG_OPEN => {
-                let span = reader.span();
-                let delimiter = match reader.byte() {
+            [TAG_OPEN, a, b, c, d, delimiter, ref tail @ ..] => {
+                rest = tail;
+                let delimiter = match delimiter {
                     0 => Delimiter::Parenthesis,
                     1 => Delimiter::Brace,
                     2 => Delimiter::Bracket,
                     3 => Delimiter::None,
                     _ => malformed("bad delimiter", at),
                 };
-                stack.push((delimiter, span, Vec::new()));
+                let span = span_at(spans, [a, b, c, d], at);
+                open.push((delimiter, span, std::mem::take(&mut trees)));
                 continue;
             }
-            TAG_CLOSE => {
-                if stack.len() == 1 {
-                    malformed("a group closes that never opened", at);
-                }
-                let (delimiter, span, trees) = stack.pop().unwrap();
-                let mut group = Group::new(delimiter, trees.into_iter().collect());
+            [TAG_CLOSE, ref tail @ ..] => {
+                rest = tail;
+                let (delimiter, span, outer) = match open.pop() {
+                    Some(group) => group,
+                    None => malformed("a group closes that never opened", at),
+                };
+                let inner = std::mem::replace(&mut trees, outer);
+                let mut group = Group::new(delimiter, inner.into_iter().collect());
                 group.set_span(span);
                 TokenTree::Group(group)
             }
+            [TAG_IDENT | TAG_PUNCT | TAG_LITERAL | TAG_STRING_VALUE | TAG_OPEN, ..] => {
+                malformed("truncated record", at)
+            }
             _ => malformed("unknown record", at),
         };
-        stack.last_mut().unwrap().2.push(tree);
+        trees.push(tree);
     }
-    if stack.len() != 1 {
-        malformed("a group is not closed", reader.pos);
+    if !open.is_empty() {
+        malformed("a group is not closed", bytes.len());
     }
-    stack.pop().unwrap().2.into_iter().collect()
+    trees.into_iter().collect()
 }

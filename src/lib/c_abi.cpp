@@ -45,14 +45,24 @@ extern "C" std::int32_t morv_expand(const std::uint8_t* input, std::size_t input
     return abort_with("morv_derive: the bridge passed no input buffer", output, output_length);
   }
   try {
-    auto decoded = morv::tokens::decode_input(std::span<const std::uint8_t>(input, input_length));
+    bool positions_unknown = false;
+    auto decoded = morv::tokens::decode_input(std::span<const std::uint8_t>(input, input_length),
+                                              &positions_unknown);
     if (!decoded.ok()) {
       return abort_with("morv_derive: bad input from the bridge: " + decoded.error().message,
                         output, output_length);
     }
     const morv::InjectedFault fault = morv::inject_fault(decoded.value());
-    std::vector<std::uint8_t> encoded =
-        morv::tokens::encode_output(morv::expand_derive(decoded.value()));
+    bool is_error = false;
+    const morv::tokens::TokenStream expanded = morv::expand_derive(decoded.value(), &is_error);
+    if (is_error && positions_unknown) {
+      const std::string_view note = "morv_derive: the compile error needs the source positions";
+      const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(note.data()),
+                                                note.size());
+      return hand_out(bytes, output, output_length) ? morv_status_needs_source_positions
+                                                    : morv_status_out_of_memory;
+    }
+    std::vector<std::uint8_t> encoded = morv::tokens::encode_output(expanded);
     if (fault == morv::InjectedFault::BadOutput) encoded.assign(1, '?');
     return hand_out(encoded, output, output_length) ? morv_status_tokens
                                                     : morv_status_out_of_memory;

@@ -16,6 +16,10 @@ enum MorvStatus : std::int32_t {
   morv_status_abort = 1,
   // Nothing (`*output` is null): not even the abort message could be allocated.
   morv_status_out_of_memory = 2,
+  // A note, UTF-8: the expansion is a compile error, whose span depends on which tokens have a
+  // source position, and the input left some positions not looked up (tokens/wire.hpp). The
+  // bridge calls again with them.
+  morv_status_needs_source_positions = 3,
 };
 
 // Expands the derive on the input stream. A non-null `*output` is owned by the caller, who

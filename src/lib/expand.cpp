@@ -6,13 +6,16 @@
 
 namespace morv {
 
-tokens::TokenStream expand_derive(const tokens::TokenStream& input) {
+tokens::TokenStream expand_derive(const tokens::TokenStream& input, bool* is_error) {
   auto parsed = syntax::parse_type_definition(input);
   if (!parsed.ok()) {
     throw Abort{"Failed to parse input to `#[derive(Morv)]`: Error(" +
                 tokens::debug_quoted(parsed.error().message) + ")"};
   }
-  return morv_derive(structure::build_structure(parsed.value()));
+  auto generated = morv_derive_impl(structure::build_structure(parsed.value()));
+  if (is_error != nullptr) *is_error = !generated.ok();
+  if (!generated.ok()) return std::move(generated).error().into_tokens();
+  return std::move(generated).value();
 }
 
 }  // namespace morv

@@ -148,14 +148,17 @@ class Reader {
   bool span(Span& out) {
     std::uint32_t index = 0;
     std::uint8_t origin = 0;
-    if (!u32(index) || !byte(origin) || origin > 1) return false;
-    out = index == 0 ? Span::call_site() : Span::at(index, origin == 1);
+    if (!u32(index) || !byte(origin) || origin > 2) return false;
+    if (origin == 2) positions_unknown_ = true;
+    out = index == 0 ? Span::call_site() : Span::at(index, origin != 0);
     return true;
   }
+  bool positions_unknown() const { return positions_unknown_; }
 
  private:
   std::span<const std::uint8_t> buffer_;
   std::size_t pos_ = 0;
+  bool positions_unknown_ = false;
 };
 
 WireError malformed(std::string_view what, std::size_t position) {
@@ -171,7 +174,8 @@ std::vector<std::uint8_t> encode_output(const TokenStream& stream) {
   return encode(stream, false);
 }
 
-Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer) {
+Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer,
+                                            bool* positions_unknown) {
   struct Frame {
     Delimiter delimiter;
     Span span;
@@ -231,6 +235,7 @@ Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer
     }
   }
   if (stack.size() != 1) return malformed("a group is not closed", r.position());
+  if (positions_unknown != nullptr) *positions_unknown = r.positions_unknown();
   return std::move(stack.back().stream);
 }
 

@@ -12,11 +12,14 @@
 //   ')'               the innermost open group closes
 //
 // `text` is a u32 byte length and that many bytes of UTF-8. `span` is a u32 index into the
-// bridge's span table (0 is the call site); in the input buffer it is followed by one byte, 1
-// when the span has a real source position. The compiler tells that only at a price, so the
-// bridge asks it only for the tokens within attributes, the only ones whose position the core
-// looks at (node spans), and writes 1 for every other token. The output carries no such byte:
-// the bridge already knows its spans.
+// bridge's span table (0 is the call site); in the input buffer it is followed by one byte: 1
+// when the span has a real source position, 0 when it has none, 2 when the bridge has not asked
+// the compiler, which tells only at a price. The core looks at positions only for the node
+// span of a compile error, within attributes; so the bridge marks the tokens within attributes
+// 2 and every other token 1, and when an expansion ends in a compile error while some position
+// was not looked up, the C ABI asks for them (morv_status_needs_source_positions) and the
+// bridge calls again with those bytes filled in. The output carries no such byte: the bridge
+// already knows its spans.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +39,11 @@ struct WireError {
 // The stream the bridge sent. Every malformation (truncation, an unknown record, unbalanced
 // groups, a span index beyond u32, a bad delimiter or spacing) is an error, never a fault.
 // Groups may nest to any depth: decoding keeps its open groups on the heap, and the parser is
-// what refuses input nested too deeply, with the message the user should see.
-Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer);
+// what refuses input nested too deeply, with the message the user should see. A span whose
+// position was not looked up counts as having one; `*positions_unknown`, when given, tells
+// whether any such span was met.
+Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer,
+                                            bool* positions_unknown = nullptr);
 
 // The bridge's side of the input, for tests and tools that drive the core as rustc would.
 // Spans keep their index and whether they have a source position; a string-valued literal

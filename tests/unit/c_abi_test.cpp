@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/render.hpp"
 #include "tokens/wire.hpp"
 
 namespace {
@@ -82,6 +83,53 @@ TEST(CAbi, ExpansionComesBackAsTokensWithInputSpans) {
   EXPECT_EQ(answer.bytes.substr(0, 7), std::string("P\0\0\0\0#\0", 7));
   // `Oops` after `for` keeps the span of the input's name.
   EXPECT_NE(answer.bytes.find(std::string("I\x02\0\0\0\x04\0\0\0Oops", 13)), std::string::npos);
+}
+
+// The bridge's buffer with every position byte set to "not looked up", as the bridge writes the
+// tokens within attributes.
+std::vector<std::uint8_t> positions_not_looked_up(std::vector<std::uint8_t> buffer) {
+  std::size_t i = 0;
+  const auto text_length = [&](std::size_t at) {
+    return static_cast<std::size_t>(buffer[at]) | static_cast<std::size_t>(buffer[at + 1]) << 8 |
+           static_cast<std::size_t>(buffer[at + 2]) << 16 |
+           static_cast<std::size_t>(buffer[at + 3]) << 24;
+  };
+  while (i < buffer.size()) {
+    const std::uint8_t tag = buffer[i];
+    if (tag == ')') {
+      i += 1;
+      continue;
+    }
+    buffer[i + 5] = 2;
+    if (tag == 'P') {
+      i += 8;
+    } else if (tag == '(') {
+      i += 7;
+    } else {
+      i += 10 + text_length(i + 6);
+    }
+  }
+  return buffer;
+}
+
+// A compile error points at the first token of the offending attribute that has a source
+// position: when the bridge left positions unknown, the core asks for them instead of guessing.
+// Implementations need none, and come back the same either way.
+TEST(CAbi, CompileErrorAsksForPositionsNotLookedUp) {
+  const std::vector<std::uint8_t> error =
+      morv::tokens::encode_input(morv::testing::lex_or_fail("#[morv(foo)] struct S;"));
+  const Answer known = call(error);
+  ASSERT_EQ(known.status, morv_status_tokens) << known.bytes;
+  EXPECT_NE(known.bytes.find("compile_error"), std::string::npos);
+  const Answer asked = call(positions_not_looked_up(error));
+  EXPECT_EQ(asked.status, morv_status_needs_source_positions);
+  EXPECT_FALSE(asked.bytes.empty());
+
+  const std::vector<std::uint8_t> fine = morv::tokens::encode_input(
+      morv::testing::lex_or_fail("#[morv(display = \"x {}\", 0)] struct S(u8);"));
+  const Answer unknown = call(positions_not_looked_up(fine));
+  ASSERT_EQ(unknown.status, morv_status_tokens) << unknown.bytes;
+  EXPECT_EQ(unknown.bytes, call(fine).bytes);
 }
 
 }  // namespace

@@ -111,6 +111,20 @@ TEST(Wire, OutputLayout) {
   EXPECT_EQ(encode_input(value), as_input);
 }
 
+// A position the bridge did not look up (2) counts as one, and the decoder says it met one.
+TEST(Wire, PositionNotLookedUpCountsAsOneAndIsReported) {
+  bool unknown = true;
+  auto known = decode_input(Bytes{'I', 1, 0, 0, 0, 1, 1, 0, 0, 0, 'x',  //
+                                  'I', 2, 0, 0, 0, 0, 1, 0, 0, 0, 'y'},
+                            &unknown);
+  ASSERT_TRUE(known.ok()) << known.error().message;
+  EXPECT_FALSE(unknown);
+  auto decoded = decode_input(Bytes{'I', 1, 0, 0, 0, 2, 1, 0, 0, 0, 'x'}, &unknown);
+  ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+  EXPECT_TRUE(unknown);
+  EXPECT_EQ(describe(decoded.value()), "ident x @1+\n");
+}
+
 struct MalformedCase {
   const char* name;
   Bytes buffer;
@@ -133,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"UnknownRecord", {'?'}},
         MalformedCase{"TruncatedSpan", {'I', 1, 0}},
         MalformedCase{"MissingOriginByte", {'I', 1, 0, 0, 0}},
-        MalformedCase{"BadOriginByte", {'I', 1, 0, 0, 0, 2, 1, 0, 0, 0, 'x'}},
+        MalformedCase{"BadOriginByte", {'I', 1, 0, 0, 0, 3, 1, 0, 0, 0, 'x'}},
         MalformedCase{"TextBeyondEnd", {'L', 1, 0, 0, 0, 1, 5, 0, 0, 0, '1'}},
         MalformedCase{"HugeTextLength", {'L', 1, 0, 0, 0, 1, 0xff, 0xff, 0xff, 0xff, '1'}},
         MalformedCase{"EmptyIdent", {'I', 1, 0, 0, 0, 1, 0, 0, 0, 0}},
