@@ -278,12 +278,13 @@ fn text_at(rest: &[u8], at: usize) -> (&str, &[u8]) {
     match *rest {
         [a, b, c, d, ref tail @ ..] => {
             let length = u32::from_le_bytes([a, b, c, d]) as usize;
-            if tail.len() < length {
-                malformed("truncated text", at);
-            }
-            let (text, tail) = tail.split_at(length);
+            // Two plain slicings: split_at costs several times more in a debug build.
+            let text = match tail.get(..length) {
+                Some(text) => text,
+                None => malformed("truncated text", at),
+            };
             match std::str::from_utf8(text) {
-                Ok(text) => (text, tail),
+                Ok(text) => (text, &tail[length..]),
                 Err(_) => malformed("text that is not UTF-8", at),
             }
         }
