@@ -72,13 +72,78 @@ fn main() {
         fail(&format!("no C++ sources found under {}", src.display()));
     }
 
+    // The bridge compiles on its own while the core does.
+    let bridge_dir = out_dir.join("bridge");
+    let bridge = spawn_bridge(&src, &bridge_dir);
     let objects = compile_all(&compiler, &src, &sources, &out_dir);
     let library = out_dir.join(format!("lib{}.a", LIBRARY));
     archive(&ar, &library, &objects);
+    choose_bridge(bridge, &src, &bridge_dir, &out_dir);
 
     println!("cargo:rustc-link-search=native={}", out_dir.display());
     println!("cargo:rustc-link-lib=static={}", LIBRARY);
     println!("cargo:rustc-link-lib=dylib={}", cxx_runtime());
+}
+
+/// The crate build.rs makes of src/bridge.rs.
+const BRIDGE_CRATE: &str = "morv_derive_bridge";
+
+/// Starts compiling src/bridge.rs, optimised, into a crate of its own: the conversions between
+/// rustc's tokens and the core's buffers run on every expansion, and proc macros are mostly
+/// built in debug profiles, where they would run several times slower. Nothing when the
+/// compiler cannot be started; src/lib.rs then includes the file as a module.
+fn spawn_bridge(src: &Path, dir: &Path) -> Option<Child> {
+    let rustc = env::var_os("RUSTC")?;
+    fs::create_dir_all(dir).ok()?;
+    let log = fs::File::create(dir.join("rustc.log")).ok()?;
+    let mut command = Command::new(rustc);
+    command
+        .args(["--crate-name", BRIDGE_CRATE, "--crate-type", "rlib"])
+        .args([
+            "--edition",
+            "2021",
+            "-C",
+            "opt-level=3",
+            "--cap-lints",
+            "allow",
+        ])
+        .arg("--out-dir")
+        .arg(dir)
+        .arg(src.join("bridge.rs"));
+    if let (Ok(target), Ok(host)) = (env::var("TARGET"), env::var("HOST")) {
+        if target != host {
+            command.arg("--target").arg(target);
+        }
+    }
+    command
+        .stdin(Stdio::null())
+        .stdout(Stdio::null())
+        .stderr(log)
+        .spawn()
+        .ok()
+}
+
+/// Tells src/lib.rs which bridge to use: the optimised crate when it compiled, else the file
+/// itself as a module.
+fn choose_bridge(bridge: Option<Child>, src: &Path, dir: &Path, out_dir: &Path) {
+    let compiled = bridge.map_or(false, |mut child| {
+        child.wait().map_or(false, |status| status.success())
+    }) && dir.join(format!("lib{}.rlib", BRIDGE_CRATE)).is_file();
+    let text = if compiled {
+        println!("cargo:rustc-link-search=crate={}", dir.display());
+        format!(
+            "extern crate {0};\npub use self::{0}::{{derive, Core}};\n",
+            BRIDGE_CRATE
+        )
+    } else {
+        format!(
+            "include!({:?});\n",
+            src.join("bridge.rs").display().to_string()
+        )
+    };
+    let path = out_dir.join("bridge.rs");
+    fs::write(&path, text)
+        .unwrap_or_else(|e| fail(&format!("cannot write {}: {}", path.display(), e)));
 }
 
 fn fail(message: &str) -> ! {
