@@ -6,7 +6,7 @@
 //! spends most of its time on the same standard headers, so combining them cuts the work of a
 //! clean build several times over. A combined unit that fails (two files defining the same
 //! internal name, say) is compiled again file by file, so the result never depends on it.
-//! The lexer and the token dump serve the tools and tests only and are left out.
+//! The lexer, the token dump and the printer serve the tools and tests only and are left out.
 //!
 //! Honours `CXX` (default `c++`), `CXXFLAGS` and `AR` (default `ar`). The core is always built
 //! optimised: proc macros are mostly built in debug profiles, and an unoptimised core would slow
@@ -21,9 +21,10 @@ use std::process::{Child, Command, Stdio};
 
 const LIBRARY: &str = "morv_core";
 
-/// Sources below `src/` that the derive never calls: source text is lexed and tokens are dumped
-/// only by the tools and tests, which CMake builds.
-const TOOLS_ONLY: &[&str] = &["tokens/lexer.cpp", "tokens/dump.cpp"];
+/// Sources below `src/` that the derive never calls: source text is lexed, tokens are dumped
+/// and streams printed only by the tools and tests, which CMake builds. (A source wrongly listed
+/// here leaves the proc macro with an undefined symbol, `nm -D --undefined-only` shows it.)
+const TOOLS_ONLY: &[&str] = &["tokens/lexer.cpp", "tokens/dump.cpp", "tokens/printer.cpp"];
 
 /// More combined units than this buy little time and cost a parse of the headers each.
 const MAX_UNITS: usize = 8;

@@ -225,12 +225,13 @@ def core_group(options):
         sys.exit("bench: %s failed" % options.core_bench)
     with open(out) as f:
         results = json.load(f)["benchmarks"]
-    print("\n  %-36s %12s %16s" % ("benchmark", "time", "tokens/s"))
+    print("\n  %-24s %-28s %12s %12s" % ("benchmark", "input", "time", "tokens/s"))
     for b in results:
         rate = b.get("items_per_second")
         unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        print("  %-36s %9.3f ms %16s" % (b["name"], b["real_time"] * unit * 1e3,
-                                          "%.1f M" % (rate / 1e6) if rate else "-"))
+        print("  %-24s %-28s %9.3f ms %12s" % (
+            b["name"].split("/")[0], b.get("label", ""), b["real_time"] * unit * 1e3,
+            "%.1f M" % (rate / 1e6) if rate else "-"))
     print(flush=True)
 
 
