@@ -15,6 +15,13 @@ bool peek_arrow(const Parser& p) {
          minus->punct()->spacing() == tokens::Spacing::Joint && p.peek_punct('>', 1);
 }
 
+// An optional `-> Type`, as function traits and function pointers end.
+bool parse_optional_return_type(Parser& p) {
+  if (!peek_arrow(p)) return true;
+  p.bump(2);
+  return parse_type(p, Plus::Forbidden);
+}
+
 bool peek_ellipsis(const Parser& p) {
   return p.peek_punct('.') && p.peek_punct('.', 1) && p.peek_punct('.', 2);
 }
@@ -40,10 +47,7 @@ bool parse_parenthesized_arguments(Parser& p, std::size_t* count) {
     p.bump();
   }
   if (!p.leave_group(scope)) return false;
-  if (peek_arrow(p)) {
-    p.bump(2);
-    if (!parse_type(p, Plus::Forbidden)) return false;
-  }
+  if (!parse_optional_return_type(p)) return false;
   if (count != nullptr) *count = n;
   return true;
 }
@@ -182,10 +186,7 @@ bool parse_bare_fn(Parser& p, Type& node) {
     p.bump();
   }
   if (!p.leave_group(scope)) return false;
-  if (peek_arrow(p)) {
-    p.bump(2);
-    if (!parse_type(p, Plus::Forbidden)) return false;
-  }
+  if (!parse_optional_return_type(p)) return false;
   node.kind = Type::Kind::BareFn;
   return true;
 }

@@ -28,16 +28,7 @@
 // Live and peak bytes allocated through operator new while `tracking` is set, so that a test
 // can see what an expansion holds at its largest.
 
-// clang's ThreadSanitizer runtime defines the allocation functions itself, so that a program
-// cannot replace them; the tests that count allocations skip there.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define MORV_REPLACES_NEW 0
-#endif
-#endif
-#ifndef MORV_REPLACES_NEW
-#define MORV_REPLACES_NEW 1
-#endif
+#include "support/replaces_new.hpp"
 
 namespace {
 std::atomic<bool> tracking{false};

@@ -19,16 +19,7 @@
 #include "support/render.hpp"
 #include "tokens/wire.hpp"
 
-// clang's ThreadSanitizer runtime defines the allocation functions itself, so that a program
-// cannot replace them; the tests that count allocations skip there.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define MORV_REPLACES_NEW 0
-#endif
-#endif
-#ifndef MORV_REPLACES_NEW
-#define MORV_REPLACES_NEW 1
-#endif
+#include "support/replaces_new.hpp"
 
 #if MORV_REPLACES_NEW
 
