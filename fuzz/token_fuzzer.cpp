@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto decoded = morv::tokens::decode_input(encoded);
   if (!decoded.ok())
     morv::fuzz::fail("a stream's own encoding does not decode", decoded.error().message);
-  if (morv::tokens::encode_input(decoded.value()) != encoded) {
+  if (std::vector<std::uint8_t>(morv::tokens::encode_input(decoded.value())) != encoded) {
     morv::fuzz::fail("the wire codec does not give back the stream it was given");
   }
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (decoded.ok()) {
     const std::vector<std::uint8_t> encoded = morv::tokens::encode_input(decoded.value());
     auto again = morv::tokens::decode_input(encoded);
-    if (!again.ok() || morv::tokens::encode_input(again.value()) != encoded) {
+    if (!again.ok() || std::vector<std::uint8_t>(morv::tokens::encode_input(again.value())) != encoded) {
       morv::fuzz::fail("a decoded buffer does not encode back to itself");
     }
   } else if (decoded.error().message.empty()) {

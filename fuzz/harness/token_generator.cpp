@@ -135,10 +135,10 @@ class Generator {
       case op_word:
       case 1:
       case 2:
-        push(Ident(std::string(words[arg % words.size()]), span(op)));
+        push(Ident(morv::String(words[arg % words.size()]), span(op)));
         break;
       case op_name:
-        push(Ident(name(), span(op)));
+        push(Ident(morv::String(name()), span(op)));
         break;
       case op_punct:
       case 5:
@@ -147,10 +147,10 @@ class Generator {
                    span(op)));
         break;
       case op_literal:
-        push(Literal::from_text(std::string(literals[arg % literals.size()]), span(op)));
+        push(Literal::from_text(morv::String(literals[arg % literals.size()]), span(op)));
         break;
       case op_small_integer:
-        push(Literal::from_text(std::to_string(arg), span(op)));
+        push(Literal::from_text(morv::String(std::to_string(arg)), span(op)));
         break;
       case op_open:
       case 10:
@@ -167,7 +167,7 @@ class Generator {
       case op_lifetime:
         // A lifetime: `'` joint with a name, as rustc gives it.
         push(Punct('\'', Spacing::Joint, span(op)));
-        push(Ident(arg % 2 ? "a" : name(), span(op)));
+        push(Ident(morv::String(arg % 2 ? std::string("a") : name()), span(op)));
         break;
     }
   }
@@ -187,7 +187,7 @@ class Generator {
     if (arg % 3 == 1) {
       push(Ident("display", span(op)));
       push(Punct('=', Spacing::Alone, span(op)));
-      push(Literal::from_text(std::string(literals[(arg / 3) % literals.size()]), span(op)));
+      push(Literal::from_text(morv::String(literals[(arg / 3) % literals.size()]), span(op)));
     }
   }
 
@@ -261,8 +261,8 @@ std::vector<std::uint8_t> generator_seed(const TokenStream& stream) {
       if (auto known = index_in(literals, literal->text())) {
         out.insert(out.end(), {op_literal, *known});
       } else if (literal->text().size() <= 3 &&
-                 literal->text().find_first_not_of("0123456789") == std::string::npos) {
-        const int value = std::stoi(literal->text());
+                 std::string(literal->text()).find_first_not_of("0123456789") == std::string::npos) {
+        const int value = std::stoi(std::string(literal->text()));
         if (value < 256) {
           out.insert(out.end(), {op_small_integer, static_cast<std::uint8_t>(value)});
         } else {

@@ -1,5 +1,6 @@
 #include "lib/arms.hpp"
 
+#include "support/optional.hpp"
 #include "quote/quote.hpp"
 #include "support/abort.hpp"
 #include "syntax/meta.hpp"
@@ -39,7 +40,7 @@ bool is_cause(const FieldBinding& bi) {
     found_cause = true;
   };
   for (const syntax::Attribute& attr : bi.field->attrs) {
-    std::optional<MetaItem> item = syntax::read_meta_item(attr);
+    Optional<MetaItem> item = syntax::read_meta_item(attr);
     if (!item) continue;
     if (item->name.text() == "cause") count();
     if (is_morv_cause_list(*item)) count();

@@ -4,19 +4,22 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "lib/expand.hpp"
+#include "support/abort.hpp"
+#include "support/bytes.hpp"
+#include "support/text.hpp"
 #include "lib/fault_injection.hpp"
 #include "tokens/wire.hpp"
 
 namespace {
 
+using morv::ByteView;
+using morv::Str;
+using morv::String;
+
 // Copies `bytes` into a buffer that morv_free releases; false when that fails.
-bool hand_out(std::span<const std::uint8_t> bytes, std::uint8_t** output,
+bool hand_out(ByteView bytes, std::uint8_t** output,
               std::size_t* output_length) noexcept {
   // malloc(0) may give null; a one-byte buffer keeps "null means out of memory" true.
   auto* buffer = static_cast<std::uint8_t*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
@@ -27,9 +30,9 @@ bool hand_out(std::span<const std::uint8_t> bytes, std::uint8_t** output,
   return true;
 }
 
-std::int32_t abort_with(std::string_view message, std::uint8_t** output,
+std::int32_t abort_with(Str message, std::uint8_t** output,
                         std::size_t* output_length) noexcept {
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(message.data()),
+  const ByteView bytes(reinterpret_cast<const std::uint8_t*>(message.data()),
                                             message.size());
   return hand_out(bytes, output, output_length) ? morv_status_abort : morv_status_out_of_memory;
 }
@@ -46,7 +49,7 @@ extern "C" std::int32_t morv_expand(const std::uint8_t* input, std::size_t input
   }
   try {
     bool positions_unknown = false;
-    auto decoded = morv::tokens::decode_input(std::span<const std::uint8_t>(input, input_length),
+    auto decoded = morv::tokens::decode_input(ByteView(input, input_length),
                                               &positions_unknown);
     if (!decoded.ok()) {
       return abort_with("morv_derive: bad input from the bridge: " + decoded.error().message,
@@ -56,24 +59,33 @@ extern "C" std::int32_t morv_expand(const std::uint8_t* input, std::size_t input
     bool is_error = false;
     const morv::tokens::TokenStream expanded = morv::expand_derive(decoded.value(), &is_error);
     if (is_error && positions_unknown) {
-      const std::string_view note = "morv_derive: the compile error needs the source positions";
-      const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(note.data()),
+      const Str note = "morv_derive: the compile error needs the source positions";
+      const ByteView bytes(reinterpret_cast<const std::uint8_t*>(note.data()),
                                                 note.size());
       return hand_out(bytes, output, output_length) ? morv_status_needs_source_positions
                                                     : morv_status_out_of_memory;
     }
-    std::vector<std::uint8_t> encoded = morv::tokens::encode_output(expanded);
-    if (fault == morv::InjectedFault::BadOutput) encoded.assign(1, '?');
+    morv::Vec<std::uint8_t> encoded = morv::tokens::encode_output(expanded);
+    if (fault == morv::InjectedFault::BadOutput) {
+      encoded.clear();
+      encoded.push_back('?');
+    }
     return hand_out(encoded, output, output_length) ? morv_status_tokens
                                                     : morv_status_out_of_memory;
   } catch (const morv::Abort& abort) {
     return abort_with(abort.message, output, output_length);
+  } catch (const morv::InternalError& fault) {
+    try {
+      return abort_with("internal error in morv_derive: " + fault.message, output, output_length);
+    } catch (...) {
+      return abort_with("internal error in morv_derive", output, output_length);
+    }
   } catch (const std::bad_alloc&) {
     return abort_with("morv_derive ran out of memory", output, output_length);
   } catch (const std::exception& e) {
     // Building the message may itself throw; a fixed text is the fallback.
     try {
-      return abort_with(std::string("internal error in morv_derive: ") + e.what(), output,
+      return abort_with(String("internal error in morv_derive: ") + e.what(), output,
                         output_length);
     } catch (...) {
       return abort_with("internal error in morv_derive", output, output_length);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <vector>
 
+#include "support/text.hpp"
+#include "support/optional.hpp"
 #include "lib/error.hpp"
 #include "support/result.hpp"
 #include "syntax/ast.hpp"
@@ -11,7 +11,7 @@ namespace morv {
 
 // The display attribute among one variant's attributes: the only readable `morv` meta item,
 // which must be a list. None when there is no readable `morv` item.
-Result<std::optional<syntax::MetaItem>, Error> find_error_msg(
-    const std::vector<syntax::Attribute>& attrs);
+Result<Optional<syntax::MetaItem>, Error> find_error_msg(
+    const Vec<syntax::Attribute>& attrs);
 
 }  // namespace morv

@@ -1,5 +1,6 @@
 #include "lib/display_body.hpp"
 
+#include "support/optional.hpp"
 #include "lib/display_argument.hpp"
 #include "lib/display_attribute.hpp"
 #include "quote/quote.hpp"
@@ -25,7 +26,7 @@ bool any_display_attribute(const structure::Structure& s) {
 
 Result<TokenStream, Error> display_arm(const structure::Structure& s, const VariantView& v) {
   auto lookup = find_error_msg(*v.attrs);
-  if (!lookup.ok()) return std::move(lookup).error();
+  if (!lookup.ok()) return morv::move(lookup).error();
   if (!lookup.value()) return Error(v.name->span(), "All variants must have display attribute.");
   const MetaItem& msg = *lookup.value();
   if (msg.nested.empty()) {
@@ -40,10 +41,10 @@ Result<TokenStream, Error> display_arm(const structure::Structure& s, const Vari
 
   const Span span = Span::call_site();
   TokenStream args;
-  const FieldsByName fields = msg.nested.size() > 1 ? fields_by_name(v) : FieldsByName();
+  const FieldsByName fields = msg.nested.size() > 1 ? FieldsByName(v) : FieldsByName();
   for (std::size_t i = 1; i < msg.nested.size(); ++i) {
     auto arg = display_argument(s, v, fields, msg.nested[i]);
-    if (!arg.ok()) return std::move(arg).error();
+    if (!arg.ok()) return morv::move(arg).error();
     quote::append(args, span, ", #arg", {{"arg", arg.value()}});
   }
   return quote::quote(span, "#pat => { return write ! ( f , #format_string #args ) }",
@@ -54,15 +55,15 @@ Result<TokenStream, Error> display_arm(const structure::Structure& s, const Vari
 
 }  // namespace
 
-Result<std::optional<TokenStream>, Error> display_body(const structure::Structure& s) {
-  if (!any_display_attribute(s)) return std::optional<TokenStream>();
+Result<Optional<TokenStream>, Error> display_body(const structure::Structure& s) {
+  if (!any_display_attribute(s)) return Optional<TokenStream>();
   TokenStream tokens;
   for (const VariantView& v : s.variants) {
     auto arm = display_arm(s, v);
-    if (!arm.ok()) return std::move(arm).error();
-    tokens.append(std::move(arm).value());
+    if (!arm.ok()) return morv::move(arm).error();
+    tokens.append(morv::move(arm).value());
   }
-  return std::optional<TokenStream>(std::move(tokens));
+  return Optional<TokenStream>(morv::move(tokens));
 }
 
 TokenStream display_implementation(const structure::Structure& s, TokenStream body) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 
+#include "support/optional.hpp"
 #include "lib/error.hpp"
 #include "structure/structure.hpp"
 #include "support/result.hpp"
@@ -10,7 +10,7 @@ namespace morv {
 
 // The display arms of all variants, none when no variant has a display attribute in list form,
 // or the first error in the display attributes.
-Result<std::optional<tokens::TokenStream>, Error> display_body(const structure::Structure& s);
+Result<Optional<tokens::TokenStream>, Error> display_body(const structure::Structure& s);
 
 // The wrapper constant holding `impl ... Display for <type> { fn fmt ... }` around the arms.
 tokens::TokenStream display_implementation(const structure::Structure& s,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string_view>
 
+#include "support/text.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv {
@@ -12,9 +12,9 @@ class Error {
  public:
   // `compile_error`, `!`, the parentheses and `;` carry `span`; the message literal keeps the
   // call site.
-  Error(tokens::Span span, std::string_view message);
+  Error(tokens::Span span, Str message);
 
-  tokens::TokenStream into_tokens() && { return std::move(tokens_); }
+  tokens::TokenStream into_tokens() && { return morv::move(tokens_); }
 
  private:
   tokens::TokenStream tokens_;

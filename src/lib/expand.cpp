@@ -1,5 +1,6 @@
 #include "lib/expand.hpp"
 
+#include "support/utility.hpp"
 #include "lib/morv_derive.hpp"
 #include "syntax/parse.hpp"
 #include "tokens/escape.hpp"
@@ -14,8 +15,8 @@ tokens::TokenStream expand_derive(const tokens::TokenStream& input, bool* is_err
   }
   auto generated = morv_derive_impl(structure::build_structure(parsed.value()));
   if (is_error != nullptr) *is_error = !generated.ok();
-  if (!generated.ok()) return std::move(generated).error().into_tokens();
-  return std::move(generated).value();
+  if (!generated.ok()) return morv::move(generated).error().into_tokens();
+  return morv::move(generated).value();
 }
 
 }  // namespace morv

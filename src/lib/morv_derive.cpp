@@ -1,5 +1,6 @@
 #include "lib/morv_derive.hpp"
 
+#include "support/utility.hpp"
 #include "lib/arms.hpp"
 #include "lib/display_body.hpp"
 #include "quote/quote.hpp"
@@ -31,15 +32,15 @@ Result<TokenStream, Error> morv_derive_impl(structure::Structure s) {
   TokenStream output = structure::wrapped_implementation(s, trait_path, body);
 
   auto display = display_body(s);
-  if (!display.ok()) return std::move(display).error();
-  if (display.value()) output.append(display_implementation(s, std::move(*display.value())));
+  if (!display.ok()) return morv::move(display).error();
+  if (display.value()) output.append(display_implementation(s, morv::move(*display.value())));
   return output;
 }
 
 TokenStream morv_derive(structure::Structure s) {
-  auto generated = morv_derive_impl(std::move(s));
-  if (!generated.ok()) return std::move(generated).error().into_tokens();
-  return std::move(generated).value();
+  auto generated = morv_derive_impl(morv::move(s));
+  if (!generated.ok()) return morv::move(generated).error().into_tokens();
+  return morv::move(generated).value();
 }
 
 }  // namespace morv

@@ -1,8 +1,7 @@
 #include "quote/quote.hpp"
 
-#include <stdexcept>
-#include <string>
-#include <vector>
+#include "support/text.hpp"
+#include "support/abort.hpp"
 
 namespace morv::quote {
 
@@ -35,23 +34,23 @@ Delimiter delimiter_of(char open) {
 
 char closer_of(char open) { return open == '(' ? ')' : open == '[' ? ']' : '}'; }
 
-const TokenStream& lookup(std::string_view name, std::initializer_list<Arg> args) {
+const TokenStream& lookup(Str name, std::initializer_list<Arg> args) {
   for (const Arg& arg : args) {
     if (arg.name == name) return arg.stream;
   }
-  throw std::logic_error("token template names an unknown stream: " + std::string(name));
+  throw InternalError{"token template names an unknown stream: " + String(name)};
 }
 
 }  // namespace
 
-void append(TokenStream& out, Span span, std::string_view text, std::initializer_list<Arg> args) {
+void append(TokenStream& out, Span span, Str text, std::initializer_list<Arg> args) {
   // Open groups wait on this stack with the stream that precedes them.
   struct Open {
     char delimiter;
     TokenStream outer;
   };
-  std::vector<Open> open;
-  TokenStream current = std::move(out);
+  Vec<Open> open;
+  TokenStream current = morv::move(out);
 
   std::size_t i = 0;
   while (i < text.size()) {
@@ -59,22 +58,22 @@ void append(TokenStream& out, Span span, std::string_view text, std::initializer
     if (c == ' ' || c == '\n') {
       ++i;
     } else if (opens(c)) {
-      open.push_back({c, std::move(current)});
+      open.push_back({c, morv::move(current)});
       current = TokenStream();
       ++i;
     } else if (closes(c)) {
       if (open.empty() || closer_of(open.back().delimiter) != c) {
-        throw std::logic_error("token template has an unbalanced bracket");
+        throw InternalError{"token template has an unbalanced bracket"};
       }
-      Group group(delimiter_of(open.back().delimiter), std::move(current), span);
-      current = std::move(open.back().outer);
+      Group group(delimiter_of(open.back().delimiter), morv::move(current), span);
+      current = morv::move(open.back().outer);
       open.pop_back();
-      current.push(std::move(group));
+      current.push(morv::move(group));
       ++i;
     } else if (c == '"') {
       std::size_t end = text.find('"', i + 1);
-      if (end == std::string_view::npos) throw std::logic_error("token template has an open string");
-      current.push(Literal::from_text(std::string(text.substr(i, end + 1 - i)), span));
+      if (end == Str::npos) throw InternalError{"token template has an open string"};
+      current.push(Literal::from_text(String(text.substr(i, end + 1 - i)), span));
       i = end + 1;
     } else if (c == '#' && i + 1 < text.size() && is_word_char(text[i + 1])) {
       std::size_t end = i + 1;
@@ -84,7 +83,7 @@ void append(TokenStream& out, Span span, std::string_view text, std::initializer
     } else if (is_word_char(c)) {
       std::size_t end = i;
       while (end < text.size() && is_word_char(text[end])) ++end;
-      current.push(Ident(std::string(text.substr(i, end - i)), span));
+      current.push(Ident(String(text.substr(i, end - i)), span));
       i = end;
     } else {
       std::size_t end = i;
@@ -98,11 +97,11 @@ void append(TokenStream& out, Span span, std::string_view text, std::initializer
       i = end;
     }
   }
-  if (!open.empty()) throw std::logic_error("token template has an unclosed bracket");
-  out = std::move(current);
+  if (!open.empty()) throw InternalError{"token template has an unclosed bracket"};
+  out = morv::move(current);
 }
 
-TokenStream string_literal(std::string_view value) {
+TokenStream string_literal(Str value) {
   TokenStream out;
   out.push(Literal::string(value, Span::call_site()));
   return out;

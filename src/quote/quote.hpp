@@ -6,9 +6,8 @@
 // character (all but the last `Joint`), and `#name` the interpolation of the stream `name`.
 // Every token and group the template itself writes carries the template's span.
 
-#include <initializer_list>
-#include <string_view>
 
+#include "support/text.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv::quote {
@@ -19,17 +18,17 @@ using tokens::TokenStream;
 // A named stream for `#name`; appended unchanged, every token keeping its span. An empty
 // stream appends nothing.
 struct Arg {
-  Arg(std::string_view name, const TokenStream& stream) : name(name), stream(stream) {}
-  std::string_view name;
+  Arg(Str name, const TokenStream& stream) : name(name), stream(stream) {}
+  Str name;
   const TokenStream& stream;
 };
 
 // Appends the tokens of `text` to `out`. `text` is one of the expander's own fixed templates:
 // a malformed one (an unbalanced bracket, an unknown `#name`) is a fault of the expander and is
-// reported as std::logic_error.
-void append(TokenStream& out, Span span, std::string_view text, std::initializer_list<Arg> args = {});
+// reported as InternalError.
+void append(TokenStream& out, Span span, Str text, std::initializer_list<Arg> args = {});
 
-inline TokenStream quote(Span span, std::string_view text, std::initializer_list<Arg> args = {}) {
+inline TokenStream quote(Span span, Str text, std::initializer_list<Arg> args = {}) {
   TokenStream out;
   append(out, span, text, args);
   return out;
@@ -37,6 +36,6 @@ inline TokenStream quote(Span span, std::string_view text, std::initializer_list
 
 // The interpolation of a text: one string `Literal` made from `value` as the compiler's
 // `Literal::string` makes it, with the call-site span.
-TokenStream string_literal(std::string_view value);
+TokenStream string_literal(Str value);
 
 }  // namespace morv::quote

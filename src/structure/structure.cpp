@@ -1,10 +1,9 @@
 #include "structure/structure.hpp"
 
-#include <optional>
-#include <string_view>
-
 #include "quote/quote.hpp"
 #include "support/abort.hpp"
+#include "support/optional.hpp"
+#include "support/text.hpp"
 #include "tokens/unicode.hpp"
 
 namespace morv::structure {
@@ -19,11 +18,11 @@ using tokens::Span;
 
 namespace {
 
-std::vector<FieldBinding> bindings_of(const Fields& fields) {
-  std::vector<FieldBinding> bindings;
+Vec<FieldBinding> bindings_of(const Fields& fields) {
+  Vec<FieldBinding> bindings;
   bindings.reserve(fields.fields.size());
   for (std::size_t i = 0; i < fields.fields.size(); ++i) {
-    bindings.push_back({&fields.fields[i], Ident("__binding_" + std::to_string(i), Span::call_site())});
+    bindings.push_back({&fields.fields[i], Ident("__binding_" + decimal(i), Span::call_site())});
   }
   return bindings;
 }
@@ -105,7 +104,7 @@ TokenStream variant_pattern(const Structure& s, const VariantView& v) {
         inner.push(b.binding_name);
         inner.push(comma);
       }
-      out.push(Group(Delimiter::Brace, std::move(inner), span));
+      out.push(Group(Delimiter::Brace, morv::move(inner), span));
       return out;
     case Fields::Style::Unnamed:
       inner.reserve(3 * v.bindings.size());
@@ -114,7 +113,7 @@ TokenStream variant_pattern(const Structure& s, const VariantView& v) {
         inner.push(b.binding_name);
         inner.push(comma);
       }
-      out.push(Group(Delimiter::Parenthesis, std::move(inner), span));
+      out.push(Group(Delimiter::Parenthesis, morv::move(inner), span));
       return out;
   }
   return out;
@@ -158,10 +157,10 @@ TokenStream where_clause(const syntax::Generics& generics) {
   return out;
 }
 
-std::string wrapper_constant_name(const TokenStream& trait_path, const Ident& type_name) {
+String wrapper_constant_name(const TokenStream& trait_path, const Ident& type_name) {
   // The trait path's tokens are joined with blanks: every separator the printer could put
   // between them is no identifier character, so the rule below gives the same name.
-  std::string text = "_DERIVE_";
+  String text = "_DERIVE_";
   for (const tokens::TokenTree& tree : trait_path) {
     if (const Ident* ident = tree.ident()) {
       text += ident->text();
@@ -173,16 +172,16 @@ std::string wrapper_constant_name(const TokenStream& trait_path, const Ident& ty
   text += "_FOR_";
   text += type_name.text();
 
-  std::string name;
+  String name;
   name.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     // Identifier texts come from the compiler or the lexer; a stray byte counts as no
     // identifier character.
-    std::optional<tokens::DecodedChar> ch = tokens::decode_utf8(text, i);
+    Optional<tokens::DecodedChar> ch = tokens::decode_utf8(text, i);
     std::size_t length = ch ? ch->length : 1;
     if (ch && ch->code_point != '_' && tokens::is_xid_continue(ch->code_point)) {
-      name.append(text, i, length);
+      name.append(text.data() + i, length);
     } else if (name.empty() || name.back() != '_') {
       name += '_';
     }

@@ -6,9 +6,8 @@
 // wrapped implementation.
 
 #include <cstddef>
-#include <string>
-#include <vector>
 
+#include "support/text.hpp"
 #include "syntax/ast.hpp"
 #include "tokens/token_stream.hpp"
 
@@ -25,17 +24,17 @@ struct FieldBinding {
 };
 
 struct VariantView {
-  const std::vector<syntax::Attribute>* attrs;
+  const Vec<syntax::Attribute>* attrs;
   const Ident* name;  // the variant's name; for a struct, the type's name
   const syntax::Fields* fields;
   bool is_struct;
-  std::vector<FieldBinding> bindings;
+  Vec<FieldBinding> bindings;
 };
 
 // Refers to the type definition it was built from, which must outlive it.
 struct Structure {
   const syntax::TypeDefinition* definition;
-  std::vector<VariantView> variants;
+  Vec<VariantView> variants;
 };
 
 // The view of a struct or an enum. A union aborts the expansion (morv::Abort).
@@ -57,7 +56,7 @@ TokenStream wrapped_implementation(const Structure& s, const TokenStream& trait_
                                    const TokenStream& body);
 
 // "_DERIVE_", the printed trait path, "_FOR_" and the type's name, made into one identifier.
-std::string wrapper_constant_name(const TokenStream& trait_path, const Ident& type_name);
+String wrapper_constant_name(const TokenStream& trait_path, const Ident& type_name);
 
 TokenStream impl_generics(const syntax::Generics& generics);
 TokenStream type_generics(const syntax::Generics& generics);

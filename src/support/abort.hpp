@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "support/text.hpp"
 
 namespace morv {
 
@@ -8,7 +8,12 @@ namespace morv {
 // cause twice. The only exception the core throws on purpose; the C ABI turns it, and every
 // other fault, into an abort message.
 struct Abort {
-  std::string message;
+  String message;
+};
+
+// A fault of the expander itself, such as a malformed token template: never the user's doing.
+struct InternalError {
+  String message;
 };
 
 }  // namespace morv

@@ -4,11 +4,9 @@
 // was read from, with their spans and spacing, so that it prints back exactly as written.
 
 #include <cstddef>
-#include <optional>
-#include <string>
-#include <variant>
-#include <vector>
 
+#include "support/text.hpp"
+#include "support/optional.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv::syntax {
@@ -39,7 +37,7 @@ struct Lit {
   Span span() const { return token.span(); }
 };
 
-struct NestedItem;
+class NestedItem;
 
 // An attribute read as a bare word, a meta list or a name-value pair.
 struct MetaItem {
@@ -48,20 +46,27 @@ struct MetaItem {
   Ident name;  // the meta name, with its source span
 
   // Form::List: the parenthesis group and the nested items inside it, in order.
-  std::optional<Group> parens;
-  std::vector<NestedItem> nested;
+  Optional<Group> parens;
+  Vec<NestedItem> nested;
 
   // Form::NameValue: `=` and the literal.
-  std::optional<Punct> eq;
-  std::optional<Lit> value;
+  Optional<Punct> eq;
+  Optional<Lit> value;
 };
 
 // An element of a meta list: a nested meta item or a nested literal.
-struct NestedItem {
-  std::variant<MetaItem, Lit> item;
+class NestedItem {
+ public:
+  NestedItem(MetaItem meta) : meta_(morv::move(meta)) {}
+  NestedItem(Lit lit) : lit_(morv::move(lit)) {}
 
-  const MetaItem* meta() const { return std::get_if<MetaItem>(&item); }
-  const Lit* lit() const { return std::get_if<Lit>(&item); }
+  // Each gives null when the item is the other kind.
+  const MetaItem* meta() const { return meta_ ? &*meta_ : nullptr; }
+  const Lit* lit() const { return lit_ ? &*lit_ : nullptr; }
+
+ private:
+  Optional<MetaItem> meta_;  // exactly one of the two is set
+  Optional<Lit> lit_;
 };
 
 struct PathSegment {
@@ -95,48 +100,48 @@ struct Type {
   // Kind::Path only.
   bool has_qself = false;
   bool leading_colon = false;
-  std::vector<PathSegment> segments;
+  Vec<PathSegment> segments;
 };
 
 struct Field {
-  std::vector<Attribute> attrs;
+  Vec<Attribute> attrs;
   TokenStream vis;            // empty when not written
-  std::optional<Ident> name;  // none for a positional field
-  std::optional<Punct> colon;
+  Optional<Ident> name;  // none for a positional field
+  Optional<Punct> colon;
   Type ty;
 };
 
 struct Fields {
   enum class Style { Named, Unnamed, Unit };
   Style style = Style::Unit;
-  std::optional<Group> delimiters;  // the brace or parenthesis group; none for Unit
-  std::vector<Field> fields;
+  Optional<Group> delimiters;  // the brace or parenthesis group; none for Unit
+  Vec<Field> fields;
 };
 
 struct Variant {
-  std::vector<Attribute> attrs;
+  Vec<Attribute> attrs;
   Ident name;
   Fields fields;
-  std::optional<Punct> eq;  // discriminant `= <expression>`
+  Optional<Punct> eq;  // discriminant `= <expression>`
   TokenStream discriminant;
 };
 
 struct GenericParam {
   enum class Kind { Lifetime, Type, Const };
   Kind kind;
-  std::vector<Attribute> attrs;
-  std::optional<Ident> const_keyword;  // Kind::Const
+  Vec<Attribute> attrs;
+  Optional<Ident> const_keyword;  // Kind::Const
   // Lifetime: the `'` (Joint) and the identifier; Type and Const: the identifier.
   TokenStream name;
   // Lifetime and Type: `:` and the bounds as written. The colon may be present with no bounds
   // (`T:`), which counts as having no bounds.
-  std::optional<Punct> colon;
+  Optional<Punct> colon;
   TokenStream bounds;
   // Const: `:` (in `colon`) and the type.
   TokenStream const_type;
-  std::optional<Punct> eq;  // default `= ...`
+  Optional<Punct> eq;  // default `= ...`
   TokenStream default_value;
-  std::optional<Punct> trailing_comma;  // the comma that followed the parameter, if any
+  Optional<Punct> trailing_comma;  // the comma that followed the parameter, if any
 };
 
 struct WhereClause {
@@ -146,27 +151,27 @@ struct WhereClause {
 };
 
 struct Generics {
-  std::optional<Punct> lt;
-  std::vector<GenericParam> params;
-  std::optional<Punct> gt;
-  std::optional<WhereClause> where_clause;
+  Optional<Punct> lt;
+  Vec<GenericParam> params;
+  Optional<Punct> gt;
+  Optional<WhereClause> where_clause;
 };
 
 struct TypeDefinition {
   enum class Kind { Struct, Enum, Union };
-  std::vector<Attribute> attrs;
+  Vec<Attribute> attrs;
   TokenStream vis;
   Kind kind;
   Ident keyword;
   Ident name;
   Generics generics;
   Fields fields;                  // Struct and Union
-  std::vector<Variant> variants;  // Enum
-  std::optional<Punct> semicolon; // tuple and unit structs
+  Vec<Variant> variants;  // Enum
+  Optional<Punct> semicolon; // tuple and unit structs
 };
 
 struct ParseError {
-  std::string message;
+  String message;
   Span span;
 };
 

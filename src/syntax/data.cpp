@@ -1,8 +1,7 @@
 #include "syntax/data.hpp"
 
-#include <optional>
-#include <utility>
-
+#include "support/optional.hpp"
+#include "support/text.hpp"
 #include "syntax/attributes.hpp"
 #include "syntax/expressions.hpp"
 #include "syntax/types.hpp"
@@ -23,9 +22,9 @@ bool is_restriction(const Group& group) {
 
 Type empty_type() { return Type{Type::Kind::Verbatim, TokenStream(), false, false, {}}; }
 
-std::optional<Ident> take_ident(Parser& p) {
+Optional<Ident> take_ident(Parser& p) {
   const TokenTree* tree = p.peek();
-  if (tree == nullptr || tree->ident() == nullptr) return std::nullopt;
+  if (tree == nullptr || tree->ident() == nullptr) return none;
   Ident ident = *tree->ident();
   p.bump();
   return ident;
@@ -58,9 +57,9 @@ bool parse_fields(Parser& p, FieldContext context, Fields& out) {
   out.delimiters = *tree->group();
   Parser::Scope scope = p.enter_group();
   while (!p.at_end()) {
-    Field field{{}, TokenStream(), std::nullopt, std::nullopt, empty_type()};
+    Field field{{}, TokenStream(), none, none, empty_type()};
     if (!parse_field(p, context, field)) return false;
-    out.fields.push_back(std::move(field));
+    out.fields.push_back(morv::move(field));
     if (p.at_end()) break;
     if (!p.peek_punct(',')) return p.fail_here("expected `,`");
     p.bump();
@@ -72,9 +71,9 @@ bool parse_variant(Parser& p, Variant& variant) {
   if (!parse_outer_attributes(p, &variant.attrs)) return false;
   // Visibility on a variant is refused by the compiler only after expansion; it is read past.
   if (!parse_visibility(p, nullptr)) return false;
-  std::optional<Ident> name = take_ident(p);
+  Optional<Ident> name = take_ident(p);
   if (!name) return p.fail_here("expected identifier");
-  variant.name = std::move(*name);
+  variant.name = morv::move(*name);
   if (p.peek_group(Delimiter::Brace)) {
     if (!parse_named_fields(p, variant.fields)) return false;
   } else if (p.peek_group(Delimiter::Parenthesis)) {
@@ -120,13 +119,13 @@ bool parse_unnamed_fields(Parser& p, Fields& out) {
   return parse_fields(p, FieldContext::Positional, out);
 }
 
-bool parse_variants(Parser& p, std::vector<Variant>& out) {
+bool parse_variants(Parser& p, Vec<Variant>& out) {
   if (!p.peek_group(Delimiter::Brace)) return p.fail_here("expected `{`");
   Parser::Scope scope = p.enter_group();
   while (!p.at_end()) {
-    Variant variant{{}, Ident("", Span()), Fields{}, std::nullopt, TokenStream()};
+    Variant variant{{}, Ident("", Span()), Fields{}, none, TokenStream()};
     if (!parse_variant(p, variant)) return false;
-    out.push_back(std::move(variant));
+    out.push_back(morv::move(variant));
     if (p.at_end()) break;
     if (!p.peek_punct(',')) return p.fail_here("expected `,`");
     p.bump();

@@ -2,8 +2,8 @@
 
 // The bodies of type definitions: visibility, fields and enum variants.
 
-#include <vector>
 
+#include "support/text.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/parser.hpp"
 
@@ -22,6 +22,6 @@ bool parse_named_fields(Parser& p, Fields& out);
 bool parse_unnamed_fields(Parser& p, Fields& out);
 
 // Reads the brace group of an enum's variants at the cursor.
-bool parse_variants(Parser& p, std::vector<Variant>& out);
+bool parse_variants(Parser& p, Vec<Variant>& out);
 
 }  // namespace morv::syntax

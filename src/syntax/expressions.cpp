@@ -1,9 +1,6 @@
 #include "syntax/expressions.hpp"
 
-#include <array>
-#include <string>
-#include <string_view>
-
+#include "support/text.hpp"
 #include "syntax/attributes.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/types.hpp"
@@ -13,11 +10,11 @@ namespace morv::syntax {
 namespace {
 
 // Words after which an operand is expected rather than an operator.
-bool expects_operand_after(std::string_view word) {
-  static constexpr std::array<std::string_view, 20> words = {
+bool expects_operand_after(Str word) {
+  static constexpr Str words[] = {
       "return", "break", "if",    "else",  "while", "match",  "in",    "let",   "move", "async",
       "static", "unsafe", "const", "loop", "yield", "box",    "become", "do",   "try",  "for"};
-  for (std::string_view w : words) {
+  for (Str w : words) {
     if (w == word) return true;
   }
   return false;
@@ -25,21 +22,21 @@ bool expects_operand_after(std::string_view word) {
 
 // The operator at the cursor, the way the compiler's lexer glues joint punctuation: the longest
 // operator spelled by the next puncts, each but the last joint to the next.
-std::string peek_operator(const Parser& p) {
-  static constexpr std::array<std::string_view, 25> glued = {
+String peek_operator(const Parser& p) {
+  static constexpr Str glued[] = {
       "<<=", ">>=", "...", "..=", "::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||",
       "+=",  "-=",  "*=",  "/=",  "%=", "^=", "&=", "|=", "<<", ">>", "..", "<-"};
-  std::string chars;
+  String chars;
   for (std::size_t n = 0; n < 3; ++n) {
     const TokenTree* tree = p.peek(n);
     if (tree == nullptr || tree->punct() == nullptr) break;
     chars += tree->punct()->ch();
     if (tree->punct()->spacing() != tokens::Spacing::Joint) break;
   }
-  for (std::string_view op : glued) {
-    if (chars.compare(0, op.size(), op) == 0) return std::string(op);
+  for (Str op : glued) {
+    if (chars.starts_with(op)) return String(op);
   }
-  return chars.substr(0, 1);
+  return String(chars.substr(0, 1));
 }
 
 // A closure parameter's pattern, up to its `:`, `,` or the closing `|`.
@@ -72,7 +69,7 @@ bool skip_pattern(Parser& p) {
 }
 
 // `|a, b: T|` or `||`, then `-> T` when written.
-bool parse_closure_head(Parser& p, std::string_view op) {
+bool parse_closure_head(Parser& p, Str op) {
   if (op == "||") {
     p.bump(2);
   } else {
@@ -121,7 +118,7 @@ bool skip_expression(Parser& p) {
       continue;
     }
     if (const Ident* ident = tree->ident()) {
-      const std::string& word = ident->text();
+      const String& word = ident->text();
       if (word == "as" && !operand) {
         p.bump();
         if (!parse_type(p, Plus::Forbidden)) return false;
@@ -142,7 +139,7 @@ bool skip_expression(Parser& p) {
       any = true;
       continue;
     }
-    const std::string op = peek_operator(p);
+    const String op = peek_operator(p);
     if (op == ",") break;
     any = true;
     if (op == "'" && p.peek_lifetime()) {

@@ -1,7 +1,6 @@
 #include "syntax/generics.hpp"
 
-#include <utility>
-
+#include "support/utility.hpp"
 #include "syntax/attributes.hpp"
 
 namespace morv::syntax {
@@ -139,15 +138,15 @@ bool parse_generic_params(Parser& p, Generics* out) {
   p.bump();
   for (;;) {
     if (p.peek_punct('>')) break;
-    GenericParam param{GenericParam::Kind::Type, {}, std::nullopt, {}, std::nullopt, {}, {},
-                       std::nullopt, {}, std::nullopt};
+    GenericParam param{GenericParam::Kind::Type, {}, none, {}, none, {}, {},
+                       none, {}, none};
     if (!parse_generic_param(p, out != nullptr ? &param : nullptr)) return false;
     const bool comma = p.peek_punct(',');
     if (comma) {
       param.trailing_comma = punct_at(p);
       p.bump();
     }
-    if (out != nullptr) out->params.push_back(std::move(param));
+    if (out != nullptr) out->params.push_back(morv::move(param));
     if (!comma && !p.peek_punct('>')) return p.fail_here("expected `,` or `>`");
   }
   if (out != nullptr) out->gt = punct_at(p);
@@ -168,7 +167,7 @@ bool parse_where_clause(Parser& p, Generics& out) {
     p.bump();
   }
   clause.predicates = p.collect_since(start);
-  out.where_clause = std::move(clause);
+  out.where_clause = morv::move(clause);
   return true;
 }
 

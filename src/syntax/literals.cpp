@@ -2,9 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <string_view>
 
+#include "support/text.hpp"
 #include "syntax/meta.hpp"
 
 namespace morv::syntax {
@@ -26,7 +25,7 @@ unsigned digit_value(char ch) {
 bool is_decimal(char ch) { return ch >= '0' && ch <= '9'; }
 
 // The base a prefix selects, and the prefix's length.
-unsigned integer_base(std::string_view text, std::size_t* prefix) {
+unsigned integer_base(Str text, std::size_t* prefix) {
   *prefix = 0;
   if (text.size() >= 2 && text[0] == '0') {
     switch (text[1]) {
@@ -53,7 +52,7 @@ struct IntegerValue {
   std::size_t end = 0;     // where the digits end and the suffix begins
 };
 
-IntegerValue read_integer(std::string_view text) {
+IntegerValue read_integer(Str text) {
   std::size_t prefix = 0;
   const unsigned base = integer_base(text, &prefix);
   IntegerValue out;
@@ -63,7 +62,7 @@ IntegerValue read_integer(std::string_view text) {
     if (ch == '_') continue;
     if (!is_digit_of(ch, base)) break;
     const std::uint64_t digit = digit_value(ch);
-    if (out.value > (std::numeric_limits<std::uint64_t>::max() - digit) / base) out.overflow = true;
+    if (out.value > (UINT64_MAX - digit) / base) out.overflow = true;
     out.value = out.value * base + digit;
     ++out.digits;
   }
@@ -71,17 +70,17 @@ IntegerValue read_integer(std::string_view text) {
   return out;
 }
 
-bool starts_with(std::string_view text, std::string_view prefix) {
+bool starts_with(Str text, Str prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
 // A quoted literal after its prefix (`b`, `r`, `br`, `c`...): a string when the quote is `"`,
 // a raw string when `#`s or `"` follow the `r`.
-bool is_raw_string(std::string_view rest) {
+bool is_raw_string(Str rest) {
   return !rest.empty() && rest[0] == 'r' && rest.size() > 1 && (rest[1] == '"' || rest[1] == '#');
 }
 
-Lit::Kind classify_number(std::string_view text) {
+Lit::Kind classify_number(Str text) {
   std::size_t prefix = 0;
   const unsigned base = integer_base(text, &prefix);
   const IntegerValue integer = read_integer(text);
@@ -110,7 +109,7 @@ Lit::Kind classify_number(std::string_view text) {
       i = j;
     }
   }
-  const std::string_view suffix = text.substr(i);
+  const Str suffix = text.substr(i);
   if (is_float || suffix == "f32" || suffix == "f64" || suffix == "f16" || suffix == "f128") {
     return Lit::Kind::Float;
   }
@@ -121,13 +120,13 @@ Lit::Kind classify_number(std::string_view text) {
 }  // namespace
 
 Lit::Kind classify_literal(const Literal& literal) {
-  const std::string_view text = literal.text();
+  const Str text = literal.text();
   if (text.empty()) return Lit::Kind::Verbatim;
   const char first = text[0];
   if (first == '"' || is_raw_string(text)) return Lit::Kind::Str;
   if (first == '\'') return Lit::Kind::Char;
   if (first == 'b') {
-    const std::string_view rest = text.substr(1);
+    const Str rest = text.substr(1);
     if (starts_with(rest, "\"") || is_raw_string(rest)) return Lit::Kind::ByteStr;
     if (starts_with(rest, "'")) return Lit::Kind::Byte;
     return Lit::Kind::Verbatim;

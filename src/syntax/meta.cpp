@@ -1,7 +1,7 @@
 #include "syntax/meta.hpp"
 
-#include <utility>
-
+#include "support/optional.hpp"
+#include "support/text.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/parser.hpp"
 #include "syntax/token_buffer.hpp"
@@ -11,9 +11,9 @@ namespace morv::syntax {
 namespace {
 
 // A literal as attributes read one: a literal token, or `true`/`false`.
-std::optional<Lit> take_lit(Parser& p) {
+Optional<Lit> take_lit(Parser& p) {
   const TokenTree* tree = p.peek();
-  if (tree == nullptr) return std::nullopt;
+  if (tree == nullptr) return none;
   if (const Literal* literal = tree->literal()) {
     Lit lit{classify_literal(*literal), *tree};
     p.bump();
@@ -24,15 +24,15 @@ std::optional<Lit> take_lit(Parser& p) {
     p.bump();
     return lit;
   }
-  return std::nullopt;
+  return none;
 }
 
-bool parse_nested_items(Parser& p, std::vector<NestedItem>& out);
+bool parse_nested_items(Parser& p, Vec<NestedItem>& out);
 
 // What follows a meta item's name inside a list: nothing, a parenthesis group, or `=` and a
 // literal.
-bool parse_nested_meta(Parser& p, Ident name, std::vector<NestedItem>& out) {
-  MetaItem item{MetaItem::Form::Word, std::move(name), std::nullopt, {}, std::nullopt, std::nullopt};
+bool parse_nested_meta(Parser& p, Ident name, Vec<NestedItem>& out) {
+  MetaItem item{MetaItem::Form::Word, morv::move(name), none, {}, none, none};
   if (p.peek_group(Delimiter::Parenthesis)) {
     item.form = MetaItem::Form::List;
     item.parens = *p.peek()->group();
@@ -45,29 +45,29 @@ bool parse_nested_meta(Parser& p, Ident name, std::vector<NestedItem>& out) {
     item.value = take_lit(p);
     if (!item.value) return false;
   }
-  out.push_back(NestedItem{std::move(item)});
+  out.push_back(NestedItem{morv::move(item)});
   return true;
 }
 
-bool parse_nested_item(Parser& p, std::vector<NestedItem>& out) {
+bool parse_nested_item(Parser& p, Vec<NestedItem>& out) {
   const TokenTree* tree = p.peek();
   if (tree == nullptr) return false;
   const Ident* ident = tree->ident();
   const bool bool_meta = ident != nullptr && (*ident == "true" || *ident == "false") &&
                          p.peek_punct('=', 1);
   if (!bool_meta) {
-    if (std::optional<Lit> lit = take_lit(p)) {
-      out.push_back(NestedItem{std::move(*lit)});
+    if (Optional<Lit> lit = take_lit(p)) {
+      out.push_back(NestedItem{morv::move(*lit)});
       return true;
     }
   }
   if (ident == nullptr) return false;
   Ident name = *ident;
   p.bump();
-  return parse_nested_meta(p, std::move(name), out);
+  return parse_nested_meta(p, morv::move(name), out);
 }
 
-bool parse_nested_items(Parser& p, std::vector<NestedItem>& out) {
+bool parse_nested_items(Parser& p, Vec<NestedItem>& out) {
   Parser::Nesting nesting(p);
   if (!nesting) return false;
   while (!p.at_end()) {
@@ -81,33 +81,33 @@ bool parse_nested_items(Parser& p, std::vector<NestedItem>& out) {
 
 }  // namespace
 
-std::optional<MetaItem> read_meta_item(const Attribute& attr) {
-  std::optional<TokenBuffer> buffer =
+Optional<MetaItem> read_meta_item(const Attribute& attr) {
+  Optional<TokenBuffer> buffer =
       TokenBuffer::build(attr.brackets.stream(), max_nesting_depth);
-  if (!buffer) return std::nullopt;
+  if (!buffer) return none;
   Parser p(*buffer);
   const TokenTree* first = p.peek();
-  if (first == nullptr || first->ident() == nullptr) return std::nullopt;
-  MetaItem item{MetaItem::Form::Word, *first->ident(), std::nullopt, {}, std::nullopt,
-                std::nullopt};
+  if (first == nullptr || first->ident() == nullptr) return none;
+  MetaItem item{MetaItem::Form::Word, *first->ident(), none, {}, none,
+                none};
   p.bump();
-  if (p.peek_path_separator()) return std::nullopt;
+  if (p.peek_path_separator()) return none;
   if (p.at_end()) return item;
   if (p.peek_group(Delimiter::Parenthesis)) {
     item.form = MetaItem::Form::List;
     item.parens = *p.peek()->group();
     Parser::Scope scope = p.enter_group();
-    if (!parse_nested_items(p, item.nested) || !p.leave_group(scope)) return std::nullopt;
+    if (!parse_nested_items(p, item.nested) || !p.leave_group(scope)) return none;
   } else if (p.peek_punct('=')) {
     item.form = MetaItem::Form::NameValue;
     item.eq = *p.peek()->punct();
     p.bump();
     item.value = take_lit(p);
-    if (!item.value) return std::nullopt;
+    if (!item.value) return none;
   } else {
-    return std::nullopt;
+    return none;
   }
-  if (!p.at_end()) return std::nullopt;
+  if (!p.at_end()) return none;
   return item;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
+#include "support/optional.hpp"
 #include "syntax/ast.hpp"
 
 namespace morv::syntax {
 
 // Reads an attribute as a meta item; nothing when it has any other shape. Invisible groups are
 // looked through.
-std::optional<MetaItem> read_meta_item(const Attribute& attr);
+Optional<MetaItem> read_meta_item(const Attribute& attr);
 
 // Classifies one literal token the way Rust's literal grammar does.
 Lit::Kind classify_literal(const Literal& literal);

@@ -1,8 +1,6 @@
 #include "syntax/parse.hpp"
 
-#include <optional>
-#include <utility>
-
+#include "support/optional.hpp"
 #include "syntax/attributes.hpp"
 #include "syntax/data.hpp"
 #include "syntax/generics.hpp"
@@ -73,7 +71,7 @@ bool parse_definition(Parser& p, TypeDefinition& def) {
 
 Result<TypeDefinition, ParseError> parse_type_definition(const TokenStream& input) {
   Span too_deep = Span::call_site();
-  std::optional<TokenBuffer> buffer = TokenBuffer::build(input, max_nesting_depth, &too_deep);
+  Optional<TokenBuffer> buffer = TokenBuffer::build(input, max_nesting_depth, &too_deep);
   if (!buffer) return ParseError{"nesting too deep", too_deep};
   Parser p(*buffer);
   TypeDefinition def{{},
@@ -84,7 +82,7 @@ Result<TypeDefinition, ParseError> parse_type_definition(const TokenStream& inpu
                      Generics{},
                      Fields{},
                      {},
-                     std::nullopt};
+                     none};
   if (!parse_definition(p, def)) {
     if (p.error()) return *p.error();
     return ParseError{"unexpected token", Span::call_site()};

@@ -1,7 +1,6 @@
 #include "syntax/parser.hpp"
 
-#include <string>
-
+#include "support/text.hpp"
 #include "syntax/parse.hpp"
 
 namespace morv::syntax {
@@ -46,7 +45,7 @@ bool Parser::peek_punct(char ch, std::size_t n) const {
   return tree != nullptr && tree->is_punct(ch);
 }
 
-bool Parser::peek_ident(std::string_view text, std::size_t n) const {
+bool Parser::peek_ident(Str text, std::size_t n) const {
   const TokenTree* tree = peek(n);
   return tree != nullptr && tree->is_ident(text);
 }
@@ -101,12 +100,12 @@ bool Parser::leave_group(const Scope& scope) {
   return true;
 }
 
-bool Parser::fail(std::string_view message, Span span) {
-  if (!error_) error_ = ParseError{std::string(message), span};
+bool Parser::fail(Str message, Span span) {
+  if (!error_) error_ = ParseError{String(message), span};
   return false;
 }
 
-bool Parser::fail_here(std::string_view message) {
+bool Parser::fail_here(Str message) {
   if (const TokenTree* tree = peek()) return fail(message, tree->span());
   // At the end of a group the error points at the group; at the end of input, at the call site.
   if (limit_ < buffer_->size()) return fail(message, (*buffer_)[limit_].tree->span());

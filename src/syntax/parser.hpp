@@ -10,9 +10,9 @@
 // it as a unit (a type or an expression in an invisible group).
 
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
+#include "support/text.hpp"
+#include "support/optional.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/token_buffer.hpp"
 
@@ -34,7 +34,7 @@ class Parser {
   bool at_end() const { return peek() == nullptr; }
 
   bool peek_punct(char ch, std::size_t n = 0) const;
-  bool peek_ident(std::string_view text, std::size_t n = 0) const;
+  bool peek_ident(Str text, std::size_t n = 0) const;
   bool peek_group(Delimiter delimiter, std::size_t n = 0) const;
   // `::`: a Joint `:` followed by `:`.
   bool peek_path_separator(std::size_t n = 0) const;
@@ -64,11 +64,11 @@ class Parser {
   bool leave_group(const Scope& scope);
 
   // Records the first error and gives false, so that `return p.fail(...)` unwinds a rule.
-  bool fail(std::string_view message, Span span);
+  bool fail(Str message, Span span);
   // Fails at the next token, or at the closing delimiter when there is none.
-  bool fail_here(std::string_view message);
+  bool fail_here(Str message);
   bool failed() const { return error_.has_value(); }
-  const std::optional<ParseError>& error() const { return error_; }
+  const Optional<ParseError>& error() const { return error_; }
 
   // Held by the rules through which the grammar recurses (types, bounds, generic parameters,
   // expressions, meta lists), one level each, so that every cycle of recursion counts; past
@@ -100,7 +100,7 @@ class Parser {
   std::size_t pos_;
   std::size_t limit_;
   std::size_t depth_ = 0;
-  std::optional<ParseError> error_;
+  Optional<ParseError> error_;
 };
 
 }  // namespace morv::syntax

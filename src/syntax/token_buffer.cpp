@@ -1,13 +1,13 @@
 #include "syntax/token_buffer.hpp"
 
-#include <limits>
-
+#include "support/optional.hpp"
+#include "support/text.hpp"
 namespace morv::syntax {
 
 using tokens::TokenStream;
 using tokens::TokenTree;
 
-std::optional<TokenBuffer> TokenBuffer::build(const TokenStream& input, std::size_t max_depth,
+Optional<TokenBuffer> TokenBuffer::build(const TokenStream& input, std::size_t max_depth,
                                               tokens::Span* too_deep) {
   // Walked with an explicit stack: the nesting depth is what is being checked.
   struct Level {
@@ -16,9 +16,9 @@ std::optional<TokenBuffer> TokenBuffer::build(const TokenStream& input, std::siz
     std::size_t begin;  // index of the Begin entry of the group being walked
   };
   TokenBuffer buffer;
-  std::vector<Level> stack;
+  Vec<Level> stack;
   stack.push_back(Level{&input, 0, 0});
-  constexpr std::size_t max_entries = std::numeric_limits<std::uint32_t>::max();
+  constexpr std::size_t max_entries = UINT32_MAX;
   while (!stack.empty()) {
     Level& level = stack.back();
     if (level.next == level.stream->size()) {
@@ -34,12 +34,12 @@ std::optional<TokenBuffer> TokenBuffer::build(const TokenStream& input, std::siz
       }
       continue;
     }
-    if (buffer.entries_.size() + 2 >= max_entries) return std::nullopt;
+    if (buffer.entries_.size() + 2 >= max_entries) return none;
     const TokenTree& tree = (*level.stream)[level.next++];
     if (const tokens::Group* group = tree.group()) {
       if (stack.size() > max_depth) {
         if (too_deep != nullptr) *too_deep = tree.span();
-        return std::nullopt;
+        return none;
       }
       const std::size_t begin = buffer.entries_.size();
       buffer.entries_.push_back(BufferEntry{BufferEntry::Kind::Begin, &tree, 0});

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
+#include "support/text.hpp"
+#include "support/optional.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv::syntax {
@@ -32,7 +32,7 @@ class TokenBuffer {
   // Flattens `input`, which must outlive the buffer. Nothing when groups nest deeper than
   // `max_depth` (`too_deep`, when given, receives the span of the first group too deep) or the
   // input has more entries than an index can address.
-  static std::optional<TokenBuffer> build(const tokens::TokenStream& input, std::size_t max_depth,
+  static Optional<TokenBuffer> build(const tokens::TokenStream& input, std::size_t max_depth,
                                           tokens::Span* too_deep = nullptr);
 
   std::size_t size() const { return entries_.size(); }
@@ -43,7 +43,7 @@ class TokenBuffer {
   tokens::TokenStream collect(std::size_t begin, std::size_t end) const;
 
  private:
-  std::vector<BufferEntry> entries_;
+  Vec<BufferEntry> entries_;
 };
 
 }  // namespace morv::syntax

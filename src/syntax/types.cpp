@@ -1,7 +1,6 @@
 #include "syntax/types.hpp"
 
-#include <utility>
-
+#include "support/text.hpp"
 #include "syntax/attributes.hpp"
 #include "syntax/generics.hpp"
 
@@ -52,7 +51,7 @@ bool parse_parenthesized_arguments(Parser& p, std::size_t* count) {
   return true;
 }
 
-bool parse_path_segment(Parser& p, std::vector<PathSegment>* segments) {
+bool parse_path_segment(Parser& p, Vec<PathSegment>* segments) {
   const TokenTree* tree = p.peek();
   const Ident* ident = tree != nullptr ? tree->ident() : nullptr;
   if (ident == nullptr) return p.fail_here("expected identifier");
@@ -69,12 +68,12 @@ bool parse_path_segment(Parser& p, std::vector<PathSegment>* segments) {
     segment.arguments = PathSegment::Arguments::Parenthesized;
     if (!parse_parenthesized_arguments(p, &segment.argument_count)) return false;
   }
-  if (segments != nullptr) segments->push_back(std::move(segment));
+  if (segments != nullptr) segments->push_back(morv::move(segment));
   return true;
 }
 
 // The segments after the first: `:: segment` as long as they go on.
-bool parse_path_tail(Parser& p, std::vector<PathSegment>* segments) {
+bool parse_path_tail(Parser& p, Vec<PathSegment>* segments) {
   while (p.peek_path_separator()) {
     p.bump(2);
     if (!parse_path_segment(p, segments)) return false;
@@ -92,7 +91,7 @@ bool parse_bare_trait_sum(Parser& p, Plus plus, Type& node) {
 
 // A path type whose first segment has been read: its other segments, then a macro's `!` and
 // group, or the rest of a sum of bounds.
-bool finish_path_type(Parser& p, Plus plus, Type& node, std::vector<PathSegment>* segments) {
+bool finish_path_type(Parser& p, Plus plus, Type& node, Vec<PathSegment>* segments) {
   if (!parse_path_tail(p, segments)) return false;
   node.kind = Type::Kind::Path;
   if (p.peek_punct('!')) {
@@ -106,7 +105,7 @@ bool finish_path_type(Parser& p, Plus plus, Type& node, std::vector<PathSegment>
 }
 
 bool parse_path_type(Parser& p, Plus plus, Type& node, bool keep) {
-  std::vector<PathSegment>* segments = keep ? &node.segments : nullptr;
+  Vec<PathSegment>* segments = keep ? &node.segments : nullptr;
   if (p.peek_path_separator()) {
     p.bump(2);
     node.leading_colon = true;
@@ -276,7 +275,7 @@ bool parse_type_node(Parser& p, Plus plus, Type& node, bool keep) {
   }
   const Ident* ident = tree->ident();
   if (ident == nullptr) return p.fail_here("expected type");
-  const std::string& word = ident->text();
+  const String& word = ident->text();
   if (word == "_") {
     p.bump();
     node.kind = Type::Kind::Infer;
@@ -377,7 +376,7 @@ bool parse_type(Parser& p, Plus plus, Type* out) {
   if (!parse_type_node(p, plus, node, out != nullptr)) return false;
   if (out != nullptr) {
     node.tokens = p.collect_since(start);
-    *out = std::move(node);
+    *out = morv::move(node);
   }
   return true;
 }
@@ -403,7 +402,7 @@ bool parse_angle_arguments(Parser& p, std::size_t* count) {
   return true;
 }
 
-bool parse_type_path(Parser& p, std::vector<PathSegment>* segments) {
+bool parse_type_path(Parser& p, Vec<PathSegment>* segments) {
   if (p.peek_path_separator()) p.bump(2);
   if (!parse_path_segment(p, segments)) return false;
   return parse_path_tail(p, segments);

@@ -3,8 +3,8 @@
 // Types, paths and generic arguments.
 
 #include <cstddef>
-#include <vector>
 
+#include "support/text.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/parser.hpp"
 
@@ -23,7 +23,7 @@ bool parse_angle_arguments(Parser& p, std::size_t* count = nullptr);
 
 // Reads a path as types and bounds write it (`::a::B<T>::C`, `Fn(A) -> B`), leaving the cursor
 // after its last segment.
-bool parse_type_path(Parser& p, std::vector<PathSegment>* segments = nullptr);
+bool parse_type_path(Parser& p, Vec<PathSegment>* segments = nullptr);
 
 // Reads `< Type as Trait >` or `< Type >`, the qualified self of a path.
 bool parse_qualified_self(Parser& p);

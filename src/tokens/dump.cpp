@@ -1,8 +1,6 @@
 #include "tokens/dump.hpp"
 
 #include <cstddef>
-#include <string_view>
-#include <vector>
 
 namespace morv::tokens {
 namespace {
@@ -21,8 +19,8 @@ const char* delimiter_text(Delimiter delimiter) {
   return "none";
 }
 
-void append_line(std::string& out, std::string_view kind, std::string_view text,
-                 std::string_view spacing, Span span) {
+void append_line(String& out, Str kind, Str text,
+                 Str spacing, Span span) {
   out += kind;
   out += '\t';
   out += text;
@@ -33,25 +31,25 @@ void append_line(std::string& out, std::string_view kind, std::string_view text,
     out += "call-site";
   } else if (span.line() == 0) {
     out += '#';
-    out += std::to_string(span.index());
+    out += decimal(span.index());
   } else {
-    out += std::to_string(span.line());
+    out += decimal(span.line());
     out += ':';
-    out += std::to_string(span.column());
+    out += decimal(span.column());
   }
   out += '\n';
 }
 
 }  // namespace
 
-std::string dump(const TokenStream& stream) {
+String dump(const TokenStream& stream) {
   struct Level {
     const TokenStream* stream;
     std::size_t next;
     const Group* group;  // null for the outermost stream
   };
-  std::string out;
-  std::vector<Level> stack{{&stream, 0, nullptr}};
+  String out;
+  Vec<Level> stack{{&stream, 0, nullptr}};
   while (!stack.empty()) {
     Level& level = stack.back();
     if (level.next == level.stream->size()) {
@@ -70,7 +68,7 @@ std::string dump(const TokenStream& stream) {
       append_line(out, "ident", ident->text(), "-", ident->span());
     } else if (const Punct* punct = tree.punct()) {
       const char ch = punct->ch();
-      append_line(out, "punct", std::string_view(&ch, 1),
+      append_line(out, "punct", Str(&ch, 1),
                   punct->spacing() == Spacing::Joint ? "joint" : "alone", punct->span());
     } else if (const Literal* literal = tree.literal()) {
       append_line(out, "literal", literal->text(), "-", literal->span());

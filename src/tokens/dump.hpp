@@ -2,8 +2,7 @@
 
 // A token stream one token per line, for golden tests and the inspector.
 
-#include <string>
-
+#include "support/text.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv::tokens {
@@ -13,6 +12,6 @@ namespace morv::tokens {
 // (`joint` or `alone` for punctuation, `-` otherwise) and the span (`call-site`, `LINE:COLUMN`,
 // or `#INDEX` for a span without a line). A group is its `open` line, its content and its
 // `close` line, both with the group's span.
-std::string dump(const TokenStream& stream);
+String dump(const TokenStream& stream);
 
 }  // namespace morv::tokens

@@ -1,8 +1,9 @@
 #include "tokens/escape.hpp"
 
 #include <cstdint>
-#include <optional>
 
+#include "support/optional.hpp"
+#include "support/text.hpp"
 #include "tokens/token_stream.hpp"
 #include "tokens/unicode.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void append_unicode_escape(std::string& out, char32_t ch) {
+void append_unicode_escape(String& out, char32_t ch) {
   static constexpr char kDigits[] = "0123456789abcdef";
   out += "\\u{";
   int shift = 20;
@@ -31,18 +32,18 @@ struct EscapeRules {
 };
 
 template <class Visit>
-void for_each_char(std::string_view text, Visit visit) {
+void for_each_char(Str text, Visit visit) {
   std::size_t offset = 0;
   while (offset < text.size()) {
-    const std::optional<DecodedChar> decoded = decode_utf8(text, offset);
+    const Optional<DecodedChar> decoded = decode_utf8(text, offset);
     const char32_t ch = decoded ? decoded->code_point : kReplacement;
     offset += decoded ? decoded->length : 1;
     visit(ch);
   }
 }
 
-std::string escape(std::string_view text, EscapeRules rules) {
-  std::string out;
+String escape(Str text, EscapeRules rules) {
+  String out;
   out.reserve(text.size());
   for_each_char(text, [&](char32_t ch) {
     switch (ch) {
@@ -82,20 +83,20 @@ std::string escape(std::string_view text, EscapeRules rules) {
 
 }  // namespace
 
-std::string escape_string_literal(std::string_view value) {
+String escape_string_literal(Str value) {
   return escape(value, EscapeRules{false, NulForm::Short});
 }
 
-std::string escape_debug(std::string_view text) {
+String escape_debug(Str text) {
   return escape(text, EscapeRules{true, NulForm::Short});
 }
 
-std::string debug_quoted(std::string_view message) {
+String debug_quoted(Str message) {
   return '"' + escape(message, EscapeRules{true, NulForm::Unicode}) + '"';
 }
 
-Literal Literal::string(std::string_view value, Span span) {
-  return Literal('"' + escape_string_literal(value) + '"', span, true, std::string(value));
+Literal Literal::string(Str value, Span span) {
+  return Literal('"' + escape_string_literal(value) + '"', span, true, String(value));
 }
 
 }  // namespace morv::tokens

@@ -1,9 +1,7 @@
 #include "tokens/lexer.hpp"
 
-#include <optional>
-#include <utility>
-#include <vector>
-
+#include "support/text.hpp"
+#include "support/optional.hpp"
 #include "tokens/escape.hpp"
 #include "tokens/unicode.hpp"
 
@@ -62,26 +60,26 @@ bool is_punct_char(char32_t c) {
 // What a quoted literal may hold, which decides the escapes and characters it accepts.
 enum class QuotedKind { Str, Byte, C };
 
-std::string describe(char32_t c) {
-  std::string out;
+String describe(char32_t c) {
+  String out;
   append_utf8(out, c);
   return out;
 }
 
 class Lexer {
  public:
-  explicit Lexer(std::string_view text) : text_(text) {}
+  explicit Lexer(Str text) : text_(text) {}
 
   Result<TokenStream, LexError> run() {
     skip_shebang();
     frames_.push_back(Frame{Delimiter::None, Span(), TokenStream()});
     while (!at_end() && !error_) step();
-    if (error_) return std::move(*error_);
+    if (error_) return morv::move(*error_);
     if (frames_.size() > 1) {
       const Span open = frames_.back().span;
       return LexError{"this file contains an unclosed delimiter", open.line(), open.column()};
     }
-    return std::move(frames_.front().stream);
+    return morv::move(frames_.front().stream);
   }
 
  private:
@@ -105,7 +103,7 @@ class Lexer {
   char32_t peek(std::size_t ahead = 0) const {
     std::size_t offset = pos_.offset;
     for (;;) {
-      const std::optional<DecodedChar> c = decode_utf8(text_, offset);
+      const Optional<DecodedChar> c = decode_utf8(text_, offset);
       if (!c) return kEnd;
       if (ahead == 0) return c->code_point;
       --ahead;
@@ -114,7 +112,7 @@ class Lexer {
   }
 
   void bump() {
-    const std::optional<DecodedChar> c = decode_utf8(text_, pos_.offset);
+    const Optional<DecodedChar> c = decode_utf8(text_, pos_.offset);
     if (!c) return;
     pos_.offset += c->length;
     if (c->code_point == '\n') {
@@ -134,18 +132,18 @@ class Lexer {
     while (!at_end() && pred(peek())) bump();
   }
 
-  std::string_view text_from(const Position& start) const {
+  Str text_from(const Position& start) const {
     return text_.substr(start.offset, pos_.offset - start.offset);
   }
 
-  bool fail(const Position& at, std::string message) {
-    if (!error_) error_ = LexError{std::move(message), at.line, at.column};
+  bool fail(const Position& at, String message) {
+    if (!error_) error_ = LexError{morv::move(message), at.line, at.column};
     return false;
   }
 
   Span span_at(const Position& at) { return Span::at(next_index_++, true, at.line, at.column); }
 
-  void emit(TokenTree tree) { frames_.back().stream.push(std::move(tree)); }
+  void emit(TokenTree tree) { frames_.back().stream.push(morv::move(tree)); }
 
   // A punctuation character joins the next one when that one starts a punctuation token
   // right away; a comment or whitespace in between, or a lifetime, a literal, a word or a
@@ -261,14 +259,14 @@ class Lexer {
     const bool doc = is_block_doc_start();
     const bool inner = peek(2) == '!';
     if (!skip_block_comment(start) || !doc) return;
-    const std::string_view whole = text_from(start);
+    const Str whole = text_from(start);
     doc_comment(start, whole.substr(3, whole.size() - 5), inner);
   }
 
   // A doc comment reaches a macro as the attribute `#[doc = "..."]` (`#![doc = "..."]` for an
   // inner one), its text escaped the way `escape_debug` does; all its tokens share its span.
-  void doc_comment(const Position& start, std::string_view content, bool inner) {
-    if (content.find('\r') != std::string_view::npos) {
+  void doc_comment(const Position& start, Str content, bool inner) {
+    if (content.find('\r') != Str::npos) {
       fail(start, "bare CR not allowed in doc-comment");
       return;
     }
@@ -279,7 +277,7 @@ class Lexer {
     attribute.push(Ident("doc", span));
     attribute.push(Punct('=', Spacing::Alone, span));
     attribute.push(Literal::from_text('"' + escape_debug(content) + '"', span));
-    emit(Group(Delimiter::Bracket, std::move(attribute), span));
+    emit(Group(Delimiter::Bracket, morv::move(attribute), span));
   }
 
   void identifier(const Position& start) {
@@ -316,17 +314,17 @@ class Lexer {
   void raw_identifier(const Position& start) {
     bump(3);
     eat_while(is_xid_continue);
-    const std::string_view text = text_from(start);
-    const std::string_view name = text.substr(2);
+    const Str text = text_from(start);
+    const Str name = text.substr(2);
     if (!may_be_raw(name)) {
-      fail(start, "`" + std::string(name) + "` cannot be a raw identifier");
+      fail(start, "`" + String(name) + "` cannot be a raw identifier");
       return;
     }
     emit(Ident(to_nfc(text), span_at(start)));
   }
 
   // Path roots and `_` keep their meaning, so `r#` cannot make them ordinary names.
-  static bool may_be_raw(std::string_view name) {
+  static bool may_be_raw(Str name) {
     return name != "_" && name != "crate" && name != "self" && name != "super" && name != "Self";
   }
 
@@ -338,7 +336,7 @@ class Lexer {
 
   void literal_from(const Position& start) {
     eat_suffix();
-    emit(Literal::from_text(std::string(text_from(start)), span_at(start)));
+    emit(Literal::from_text(String(text_from(start)), span_at(start)));
   }
 
   // Checks one escape after its backslash and moves past it; false (with the error set) when
@@ -557,9 +555,9 @@ class Lexer {
       fail(start, "lifetimes cannot start with a number");
       return;
     }
-    const std::string_view name = text_from(name_start);
+    const Str name = text_from(name_start);
     if (name.substr(0, 2) == "r#" && !may_be_raw(name.substr(2))) {
-      fail(start, "`" + std::string(name.substr(2)) + "` cannot be a raw lifetime");
+      fail(start, "`" + String(name.substr(2)) + "` cannot be a raw lifetime");
       return;
     }
     // rustc hands both halves of a lifetime the lifetime's own span.
@@ -640,12 +638,12 @@ class Lexer {
   }
 
   bool digits_fit_base(const Position& digits, int base) {
-    const std::string_view text = text_from(digits);
+    const Str text = text_from(digits);
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] != '_' && text[i] - '0' >= base) {
         Position at = digits;
         at.column += static_cast<std::uint32_t>(i);
-        return fail(at, "invalid digit for a base " + std::to_string(base) + " literal");
+        return fail(at, "invalid digit for a base " + decimal(base) + " literal");
       }
     }
     return true;
@@ -672,22 +670,22 @@ class Lexer {
       return;
     }
     bump();
-    Frame frame = std::move(frames_.back());
+    Frame frame = morv::move(frames_.back());
     frames_.pop_back();
-    emit(Group(frame.delimiter, std::move(frame.stream), frame.span));
+    emit(Group(frame.delimiter, morv::move(frame.stream), frame.span));
   }
 
-  std::string_view text_;
+  Str text_;
   Position pos_{0, 1, 1};
   std::uint32_t next_index_ = 1;
-  std::vector<Frame> frames_;
-  std::optional<LexError> error_;
+  Vec<Frame> frames_;
+  Optional<LexError> error_;
 };
 
 // rustc reads a source file without its byte order mark and with CRLF line ends as LF.
-std::string normalize(std::string_view source) {
-  if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);
-  std::string out;
+String normalize(Str source) {
+  if (source.substr(0, 3) == "\xEF\xBB\xBF") source = source.substr(3);
+  String out;
   out.reserve(source.size());
   for (std::size_t i = 0; i < source.size(); ++i) {
     if (source[i] == '\r' && i + 1 < source.size() && source[i + 1] == '\n') continue;
@@ -696,12 +694,12 @@ std::string normalize(std::string_view source) {
   return out;
 }
 
-std::optional<LexError> check_utf8(std::string_view text) {
+Optional<LexError> check_utf8(Str text) {
   std::uint32_t line = 1;
   std::uint32_t column = 1;
   std::size_t offset = 0;
   while (offset < text.size()) {
-    const std::optional<DecodedChar> c = decode_utf8(text, offset);
+    const Optional<DecodedChar> c = decode_utf8(text, offset);
     if (!c) return LexError{"stream did not contain valid UTF-8", line, column};
     offset += c->length;
     if (c->code_point == '\n') {
@@ -711,14 +709,14 @@ std::optional<LexError> check_utf8(std::string_view text) {
       ++column;
     }
   }
-  return std::nullopt;
+  return none;
 }
 
 }  // namespace
 
-Result<TokenStream, LexError> lex(std::string_view source) {
-  const std::string text = normalize(source);
-  if (std::optional<LexError> error = check_utf8(text)) return std::move(*error);
+Result<TokenStream, LexError> lex(Str source) {
+  const String text = normalize(source);
+  if (Optional<LexError> error = check_utf8(text)) return morv::move(*error);
   return Lexer(text).run();
 }
 

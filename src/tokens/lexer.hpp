@@ -5,16 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
+#include "support/text.hpp"
 #include "support/result.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv::tokens {
 
 struct LexError {
-  std::string message;
+  String message;
   std::uint32_t line;    // 1-based
   std::uint32_t column;  // 1-based, in characters
 };
@@ -25,6 +24,6 @@ struct LexError {
 // Every token gets a span with its own index (from 1, in source order), its 1-based line and
 // its column in characters; a group's span is its opening delimiter's. The tokens of a doc
 // comment share the comment's span, and so do the `'` and the name of a lifetime.
-Result<TokenStream, LexError> lex(std::string_view source);
+Result<TokenStream, LexError> lex(Str source);
 
 }  // namespace morv::tokens

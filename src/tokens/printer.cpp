@@ -1,12 +1,8 @@
 #include "tokens/printer.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace morv::tokens {
 namespace {
@@ -23,13 +19,13 @@ constexpr std::ptrdiff_t kSizeInfinity = 0xFFFF;
 
 class Layout {
  public:
-  void word(std::string_view text) {
+  void word(Str text) {
     const auto length = static_cast<std::ptrdiff_t>(text.size());
     if (scan_stack_.empty()) {
       print_string(text);
       return;
     }
-    push(Entry{Entry::Kind::Text, std::string(text), 0, 0, false, length});
+    push(Entry{Entry::Kind::Text, String(text), 0, 0, false, length});
     right_total_ += length;
     check_stream();
   }
@@ -56,19 +52,19 @@ class Layout {
     scan_stack_.push_back(push(Entry{Entry::Kind::End, {}, 0, 0, false, -1}));
   }
 
-  std::string finish() {
+  String finish() {
     if (!scan_stack_.empty()) {
       check_stack(0);
       advance_left();
     }
-    return std::move(out_);
+    return morv::move(out_);
   }
 
  private:
   struct Entry {
     enum class Kind : std::uint8_t { Text, Break, Begin, End };
     Kind kind;
-    std::string text;
+    String text;
     std::ptrdiff_t blank;   // a break's width when it does not break
     std::ptrdiff_t offset;  // a break's indent change, or a box's indent
     bool consistent;
@@ -83,7 +79,7 @@ class Layout {
 
   // The buffer is addressed by absolute indices that stay valid while entries leave its front.
   std::size_t push(Entry entry) {
-    buffer_.push_back(std::move(entry));
+    buffer_.push_back(morv::move(entry));
     return first_index_ + buffer_.size() - 1;
   }
   Entry& at(std::size_t index) { return buffer_[index - first_index_]; }
@@ -117,7 +113,7 @@ class Layout {
 
   void advance_left() {
     while (!buffer_.empty() && buffer_.front().size >= 0) {
-      Entry left = std::move(buffer_.front());
+      Entry left = morv::move(buffer_.front());
       buffer_.pop_front();
       ++first_index_;
       switch (left.kind) {
@@ -192,21 +188,21 @@ class Layout {
     }
   }
 
-  void print_string(std::string_view text) {
-    if (pending_indentation_ > 0) out_.append(static_cast<std::size_t>(pending_indentation_), ' ');
+  void print_string(Str text) {
+    for (int i = 0; i < pending_indentation_; ++i) out_.push_back(' ');
     pending_indentation_ = 0;
     out_ += text;
     space_ -= static_cast<std::ptrdiff_t>(text.size());
   }
 
-  std::string out_;
+  String out_;
   std::ptrdiff_t space_ = kMargin;
   std::deque<Entry> buffer_;
   std::size_t first_index_ = 0;
   std::ptrdiff_t left_total_ = 0;
   std::ptrdiff_t right_total_ = 0;
   std::deque<std::size_t> scan_stack_;
-  std::vector<Frame> print_stack_;
+  Vec<Frame> print_stack_;
   std::ptrdiff_t indent_ = 0;
   std::ptrdiff_t pending_indentation_ = 0;
 };
@@ -235,7 +231,7 @@ enum class Class : std::uint8_t {
 struct Item {
   Class cls;
   PrintSpacing spacing;
-  std::string text;
+  String text;
   // A word that is not a keyword, so that it joins a `(` or `!` after it, as in `f(x)` and
   // `vec!`; `fn`, `Self` and `pub` join a `(` too.
   bool tight_call = false;
@@ -248,7 +244,7 @@ bool is_punct_class(Class cls) {
          cls == Class::Bang || cls == Class::Separator;
 }
 
-Class punct_class(std::string_view text) {
+Class punct_class(Str text) {
   if (text == ".") return Class::Dot;
   if (text == "$") return Class::Dollar;
   if (text == "#") return Class::Pound;
@@ -258,15 +254,17 @@ Class punct_class(std::string_view text) {
 }
 
 // The operator that `first` followed by `second` makes, or nothing.
-bool glues(std::string_view first, char second) {
-  static constexpr std::string_view kCompoundAssign[] = {"+", "-", "*", "/",  "%",
+bool glues(Str first, char second) {
+  static constexpr Str kCompoundAssign[] = {"+", "-", "*", "/",  "%",
                                                          "^", "&", "|", "<<", ">>"};
   if (second == '=') {
     if (first == "=" || first == "<" || first == ">" || first == "!" || first == "..") {
       return true;
     }
-    return std::find(std::begin(kCompoundAssign), std::end(kCompoundAssign), first) !=
-           std::end(kCompoundAssign);
+    for (Str op : kCompoundAssign) {
+      if (op == first) return true;
+    }
+    return false;
   }
   if (first.size() == 1 && first[0] == second) {
     return second == '<' || second == '>' || second == '&' || second == '|' || second == '.' ||
@@ -278,22 +276,25 @@ bool glues(std::string_view first, char second) {
 
 // Keywords, reserved words and `_` (as of the 2021 edition): a parenthesis or `!` after
 // them is spaced off, as in `if (a)` and `if !a`.
-bool is_reserved_word(std::string_view word) {
-  static constexpr std::string_view kWords[] = {
+bool is_reserved_word(Str word) {
+  static constexpr Str kWords[] = {
       "_",        "abstract", "as",     "async",    "await", "become", "box",    "break",  "const",
       "continue", "crate",    "do",     "dyn",      "else",  "enum",   "extern", "false",  "final",
       "fn",       "for",      "if",     "impl",     "in",    "let",    "loop",   "macro",  "match",
       "mod",      "move",     "mut",    "override", "priv",  "pub",    "ref",    "return", "self",
       "Self",     "static",   "struct", "super",    "trait", "true",   "try",    "type",   "typeof",
       "unsafe",   "unsized",  "use",    "virtual",  "where", "while",  "yield"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+  for (Str w : kWords) {
+    if (w == word) return true;
+  }
+  return false;
 }
 
-bool is_negative_number(std::string_view text) {
+bool is_negative_number(Str text) {
   return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
 }
 
-void push_glued(std::vector<Item>& items, Item item) {
+void push_glued(Vec<Item>& items, Item item) {
   if (!items.empty()) {
     Item& last = items.back();
     if (is_punct_class(last.cls) && last.spacing != PrintSpacing::Alone) {
@@ -311,15 +312,16 @@ void push_glued(std::vector<Item>& items, Item item) {
       }
     }
   }
-  items.push_back(std::move(item));
+  items.push_back(morv::move(item));
 }
 
-std::vector<Item> view_of(const TokenStream& stream) {
-  std::vector<Item> items;
+Vec<Item> view_of(const TokenStream& stream) {
+  Vec<Item> items;
   items.reserve(stream.size());
   for (const TokenTree& tree : stream) {
     if (const Punct* punct = tree.punct()) {
-      const std::string text(1, punct->ch());
+      const char ch = punct->ch();
+      const String text(&ch, 1);
       push_glued(items, Item{punct_class(text),
                              punct->spacing() == Spacing::Joint ? PrintSpacing::Joint
                                                                 : PrintSpacing::Alone,
@@ -329,18 +331,18 @@ std::vector<Item> view_of(const TokenStream& stream) {
       item.tight_bang = ident->is_raw() || !is_reserved_word(ident->text());
       item.tight_call = item.tight_bang || ident->text() == "fn" || ident->text() == "Self" ||
                         ident->text() == "pub";
-      push_glued(items, std::move(item));
+      push_glued(items, morv::move(item));
     } else if (const Literal* literal = tree.literal()) {
       if (is_negative_number(literal->text())) {
         push_glued(items, Item{Class::Punct, PrintSpacing::JointHidden, "-"});
-        push_glued(items, Item{Class::Literal, PrintSpacing::Alone, literal->text().substr(1)});
+        push_glued(items, Item{Class::Literal, PrintSpacing::Alone, String(literal->text().substr(1))});
       } else {
         push_glued(items, Item{Class::Literal, PrintSpacing::Alone, literal->text()});
       }
     } else if (const Group* group = tree.group()) {
-      Item item{Class::Group, PrintSpacing::Alone, std::string()};
+      Item item{Class::Group, PrintSpacing::Alone, String()};
       item.group = group;
-      items.push_back(std::move(item));
+      items.push_back(morv::move(item));
     }
   }
   return items;
@@ -364,7 +366,7 @@ bool space_between(const Item& first, const Item& second) {
   return true;
 }
 
-std::string_view open_text(Delimiter delimiter) {
+Str open_text(Delimiter delimiter) {
   switch (delimiter) {
     case Delimiter::Parenthesis:
       return "(";
@@ -378,7 +380,7 @@ std::string_view open_text(Delimiter delimiter) {
   return "";
 }
 
-std::string_view close_text(Delimiter delimiter) {
+Str close_text(Delimiter delimiter) {
   switch (delimiter) {
     case Delimiter::Parenthesis:
       return ")";
@@ -397,11 +399,11 @@ constexpr std::ptrdiff_t kIndentUnit = 4;
 // Walks the trees with an explicit stack, so that deep nesting cannot exhaust the call stack.
 void print_stream(Layout& layout, const TokenStream& stream) {
   struct Level {
-    std::vector<Item> items;
+    Vec<Item> items;
     std::size_t next;
     const Group* group;  // null for the outermost stream
   };
-  std::vector<Level> stack;
+  Vec<Level> stack;
   stack.push_back(Level{view_of(stream), 0, nullptr});
   const auto after_item = [&layout](const Level& level, std::size_t i) {
     if (i + 1 < level.items.size() && level.items[i].spacing == PrintSpacing::Alone &&
@@ -449,13 +451,13 @@ void print_stream(Layout& layout, const TokenStream& stream) {
 
 }  // namespace
 
-std::string to_string(const TokenStream& stream) {
+String to_string(const TokenStream& stream) {
   Layout layout;
   print_stream(layout, stream);
   return layout.finish();
 }
 
-std::string to_string(const TokenTree& tree) {
+String to_string(const TokenTree& tree) {
   TokenStream stream;
   stream.push(tree);
   return to_string(stream);

@@ -2,15 +2,10 @@
 
 // The compiler's token model: what a derive receives and hands back.
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <variant>
-#include <vector>
 
+#include "support/text.hpp"
 #include "tokens/span.hpp"
 
 namespace morv::tokens {
@@ -22,20 +17,20 @@ enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 // An identifier or keyword. A raw identifier keeps its `r#` in the text.
 class Ident {
  public:
-  Ident(std::string text, Span span) : text_(std::move(text)), span_(span) {}
+  Ident(String text, Span span) : text_(morv::move(text)), span_(span) {}
 
-  const std::string& text() const { return text_; }
+  const String& text() const { return text_; }
   Span span() const { return span_; }
   void set_span(Span span) { span_ = span; }
   bool is_raw() const { return text_.size() > 2 && text_[0] == 'r' && text_[1] == '#'; }
   // The text without `r#`.
-  std::string_view unraw() const {
-    return is_raw() ? std::string_view(text_).substr(2) : std::string_view(text_);
+  Str unraw() const {
+    return is_raw() ? Str(text_).substr(2) : Str(text_);
   }
-  bool operator==(std::string_view word) const { return text_ == word; }
+  bool operator==(Str word) const { return text_ == word; }
 
  private:
-  std::string text_;
+  String text_;
   Span span_;
 };
 
@@ -61,28 +56,28 @@ class Punct {
 // own escaping applies; its text is the escaped source form.
 class Literal {
  public:
-  static Literal from_text(std::string text, Span span) {
-    return Literal(std::move(text), span, false, std::string());
+  static Literal from_text(String text, Span span) {
+    return Literal(morv::move(text), span, false, String());
   }
   // Defined with the printer, which owns the escaping rules.
-  static Literal string(std::string_view value, Span span);
+  static Literal string(Str value, Span span);
 
-  const std::string& text() const { return text_; }
+  const String& text() const { return text_; }
   Span span() const { return span_; }
   void set_span(Span span) { span_ = span; }
   bool is_string_value() const { return is_string_value_; }
   // The value a string-valued literal was made from; empty for others.
-  const std::string& string_value() const { return value_; }
+  const String& string_value() const { return value_; }
 
  private:
-  Literal(std::string text, Span span, bool is_string_value, std::string value)
-      : text_(std::move(text)), span_(span), is_string_value_(is_string_value),
-        value_(std::move(value)) {}
+  Literal(String text, Span span, bool is_string_value, String value)
+      : text_(morv::move(text)), span_(span), is_string_value_(is_string_value),
+        value_(morv::move(value)) {}
 
-  std::string text_;
+  String text_;
   Span span_;
   bool is_string_value_;
-  std::string value_;
+  String value_;
 };
 
 class TokenStream;
@@ -95,9 +90,9 @@ class SharedStream {
   SharedStream() = default;
   explicit SharedStream(TokenStream stream);
   SharedStream(const SharedStream& other) noexcept;
-  SharedStream(SharedStream&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+  SharedStream(SharedStream&& other) noexcept : node_(morv::exchange(other.node_, nullptr)) {}
   SharedStream& operator=(SharedStream other) noexcept {
-    std::swap(node_, other.node_);
+    morv::swap(node_, other.node_);
     return *this;
   }
   ~SharedStream() { reset(); }
@@ -136,45 +131,100 @@ enum class TokenKind : std::uint8_t { Group, Ident, Punct, Literal };
 
 class TokenTree {
  public:
-  TokenTree(Group group) : tree_(std::move(group)) {}
-  TokenTree(Ident ident) : tree_(std::move(ident)) {}
-  TokenTree(Punct punct) : tree_(punct) {}
-  TokenTree(Literal literal) : tree_(std::move(literal)) {}
+  TokenTree(Group group) : kind_(TokenKind::Group) { ::new (&group_) Group(morv::move(group)); }
+  TokenTree(Ident ident) : kind_(TokenKind::Ident) { ::new (&ident_) Ident(morv::move(ident)); }
+  TokenTree(Punct punct) : kind_(TokenKind::Punct) { ::new (&punct_) Punct(punct); }
+  TokenTree(Literal literal) : kind_(TokenKind::Literal) {
+    ::new (&literal_) Literal(morv::move(literal));
+  }
+  TokenTree(const TokenTree& other) : kind_(other.kind_) { make_from(other); }
+  TokenTree(TokenTree&& other) noexcept : kind_(other.kind_) { make_from(morv::move(other)); }
+  TokenTree& operator=(const TokenTree& other) {
+    if (this != &other) {
+      TokenTree copy(other);
+      destroy();
+      kind_ = copy.kind_;
+      make_from(morv::move(copy));
+    }
+    return *this;
+  }
+  TokenTree& operator=(TokenTree&& other) noexcept {
+    if (this != &other) {
+      destroy();
+      kind_ = other.kind_;
+      make_from(morv::move(other));
+    }
+    return *this;
+  }
+  ~TokenTree() { destroy(); }
 
-  TokenKind kind() const { return static_cast<TokenKind>(tree_.index()); }
+  TokenKind kind() const { return kind_; }
 
   // Each gives null when the tree is of another kind.
-  const Group* group() const { return std::get_if<Group>(&tree_); }
-  const Ident* ident() const { return std::get_if<Ident>(&tree_); }
-  const Punct* punct() const { return std::get_if<Punct>(&tree_); }
-  const Literal* literal() const { return std::get_if<Literal>(&tree_); }
+  const Group* group() const { return kind_ == TokenKind::Group ? &group_ : nullptr; }
+  const Ident* ident() const { return kind_ == TokenKind::Ident ? &ident_ : nullptr; }
+  const Punct* punct() const { return kind_ == TokenKind::Punct ? &punct_ : nullptr; }
+  const Literal* literal() const { return kind_ == TokenKind::Literal ? &literal_ : nullptr; }
 
-  bool is_punct(char ch) const {
-    const Punct* p = punct();
-    return p != nullptr && p->ch() == ch;
-  }
-  bool is_ident(std::string_view text) const {
-    const Ident* i = ident();
-    return i != nullptr && i->text() == text;
-  }
+  bool is_punct(char ch) const { return kind_ == TokenKind::Punct && punct_.ch() == ch; }
+  bool is_ident(Str text) const { return kind_ == TokenKind::Ident && ident_.text() == text; }
   bool is_group(Delimiter delimiter) const {
-    const Group* g = group();
-    return g != nullptr && g->delimiter() == delimiter;
+    return kind_ == TokenKind::Group && group_.delimiter() == delimiter;
   }
 
-  Span span() const;
-  void set_span(Span span);
+  Span span() const {
+    switch (kind_) {
+      case TokenKind::Group: return group_.span();
+      case TokenKind::Ident: return ident_.span();
+      case TokenKind::Punct: return punct_.span();
+      case TokenKind::Literal: break;
+    }
+    return literal_.span();
+  }
+  void set_span(Span span) {
+    switch (kind_) {
+      case TokenKind::Group: group_.set_span(span); return;
+      case TokenKind::Ident: ident_.set_span(span); return;
+      case TokenKind::Punct: punct_.set_span(span); return;
+      case TokenKind::Literal: literal_.set_span(span); return;
+    }
+  }
 
  private:
   friend class TokenStream;
 
-  // Order matches TokenKind.
-  std::variant<Group, Ident, Punct, Literal> tree_;
+  template <class Tree>
+  void make_from(Tree&& other) {
+    switch (kind_) {
+      case TokenKind::Group: ::new (&group_) Group(morv::forward<Tree>(other).group_); return;
+      case TokenKind::Ident: ::new (&ident_) Ident(morv::forward<Tree>(other).ident_); return;
+      case TokenKind::Punct: ::new (&punct_) Punct(other.punct_); return;
+      case TokenKind::Literal:
+        ::new (&literal_) Literal(morv::forward<Tree>(other).literal_);
+        return;
+    }
+  }
+  void destroy() noexcept {
+    switch (kind_) {
+      case TokenKind::Group: group_.~Group(); return;
+      case TokenKind::Ident: ident_.~Ident(); return;
+      case TokenKind::Punct: return;
+      case TokenKind::Literal: literal_.~Literal(); return;
+    }
+  }
+
+  TokenKind kind_;
+  union {
+    Group group_;
+    Ident ident_;
+    Punct punct_;
+    Literal literal_;
+  };
 };
 
 class TokenStream {
  public:
-  using const_iterator = std::vector<TokenTree>::const_iterator;
+  using const_iterator = const TokenTree*;
 
   TokenStream() = default;
   TokenStream(const TokenStream&) = default;
@@ -191,19 +241,10 @@ class TokenStream {
   void push(Token&& token) {
     // Most streams hold a few tokens: one allocation instead of a doubling from one.
     if (trees_.capacity() == 0) trees_.reserve(kFirstCapacity);
-    trees_.emplace_back(std::forward<Token>(token));
+    trees_.emplace_back(morv::forward<Token>(token));
   }
-  void append(const TokenStream& other) {
-    trees_.insert(trees_.end(), other.trees_.begin(), other.trees_.end());
-  }
-  void append(TokenStream&& other) {
-    if (trees_.empty()) {
-      trees_ = std::move(other.trees_);
-    } else {
-      trees_.insert(trees_.end(), std::make_move_iterator(other.trees_.begin()),
-                    std::make_move_iterator(other.trees_.end()));
-    }
-  }
+  void append(const TokenStream& other) { trees_.append(other.trees_); }
+  void append(TokenStream&& other) { trees_.append(morv::move(other.trees_)); }
   void reserve(std::size_t n) { trees_.reserve(n); }
 
  private:
@@ -222,34 +263,34 @@ class TokenStream {
  private:
   static constexpr std::size_t kFirstCapacity = 8;
 
-  std::vector<TokenTree> trees_;
+  Vec<TokenTree> trees_;
 };
 
 struct SharedStream::Node {
   TokenStream stream;
-  std::atomic<long> count{1};
+  long count = 1;
 };
 
-inline SharedStream::SharedStream(TokenStream stream) : node_(new Node{std::move(stream)}) {}
+inline SharedStream::SharedStream(TokenStream stream) : node_(new Node{morv::move(stream)}) {}
 
 inline SharedStream::SharedStream(const SharedStream& other) noexcept : node_(other.node_) {
-  if (node_ != nullptr) node_->count.fetch_add(1, std::memory_order_relaxed);
+  if (node_ != nullptr) __atomic_fetch_add(&node_->count, 1, __ATOMIC_RELAXED);
 }
 
 inline void SharedStream::reset() noexcept {
   // The last holder must see every other holder's use of the stream done before it frees it.
-  if (node_ != nullptr && node_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete node_;
+  if (node_ != nullptr && __atomic_fetch_sub(&node_->count, 1, __ATOMIC_ACQ_REL) == 1) delete node_;
   node_ = nullptr;
 }
 
 inline long SharedStream::use_count() const noexcept {
-  return node_ == nullptr ? 0 : node_->count.load(std::memory_order_relaxed);
+  return node_ == nullptr ? 0 : __atomic_load_n(&node_->count, __ATOMIC_RELAXED);
 }
 
 inline TokenStream& SharedStream::operator*() const { return node_->stream; }
 
 inline Group::Group(Delimiter delimiter, TokenStream stream, Span span)
-    : delimiter_(delimiter), stream_(std::move(stream)), span_(span) {}
+    : delimiter_(delimiter), stream_(morv::move(stream)), span_(span) {}
 
 inline TokenStream::~TokenStream() {
   // Trees are released from the back. At an unshared group, this stream swaps its remaining
@@ -263,35 +304,28 @@ inline TokenStream::~TokenStream() {
         trees_.pop_back();
         continue;
       }
-      SharedStream inner = std::move(group->stream_);
+      SharedStream inner = morv::move(group->stream_);
       // The swap moves buffers, so `group` still points at the last of the remaining trees.
-      std::swap(trees_, inner->trees_);
-      group->stream_ = std::move(resume);
-      resume = std::move(inner);
+      trees_.swap(inner->trees_);
+      group->stream_ = morv::move(resume);
+      resume = morv::move(inner);
     }
     if (!resume) return;
-    SharedStream outer = std::move(resume);
-    resume = std::move(std::get<Group>(outer->trees_.back().tree_).stream_);
+    SharedStream outer = morv::move(resume);
+    resume = morv::move(outer->trees_.back().group_.stream_);
     outer->trees_.pop_back();
-    std::swap(trees_, outer->trees_);
+    trees_.swap(outer->trees_);
   }
 }
 
 inline Group* TokenStream::unshared_group(TokenTree& tree) {
-  Group* group = std::get_if<Group>(&tree.tree_);
-  if (group == nullptr || !group->stream_ || group->stream_.use_count() != 1 ||
+  if (tree.kind_ != TokenKind::Group) return nullptr;
+  Group* group = &tree.group_;
+  if ( !group->stream_ || group->stream_.use_count() != 1 ||
       group->stream_->trees_.empty()) {
     return nullptr;
   }
   return group;
-}
-
-inline Span TokenTree::span() const {
-  return std::visit([](const auto& tree) { return tree.span(); }, tree_);
-}
-
-inline void TokenTree::set_span(Span span) {
-  std::visit([span](auto& tree) { tree.set_span(span); }, tree_);
 }
 
 }  // namespace morv::tokens

@@ -1,11 +1,9 @@
 #include "tokens/unicode.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
-#include <utility>
-#include <vector>
 
+#include "support/optional.hpp"
+#include "support/text.hpp"
 namespace morv::tokens {
 namespace {
 
@@ -43,26 +41,40 @@ constexpr char32_t kVowelCount = 21;
 constexpr char32_t kTrailCount = 28;
 constexpr char32_t kSyllableCount = 19 * kVowelCount * kTrailCount;
 
+// The first of the N sorted entries of `table` for which `before` is false.
+template <class Entry, std::size_t N, class Before>
+const Entry* partition_point(const Entry (&table)[N], Before before) {
+  const Entry* first = table;
+  std::size_t count = N;
+  while (count > 0) {
+    const std::size_t half = count / 2;
+    if (before(first[half])) {
+      first += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  return first;
+}
+
 std::uint8_t combining_class(char32_t ch) {
   if (ch < 0x300) return 0;
-  const auto* end = std::end(kCombiningClass);
-  const auto* it = std::upper_bound(
-      std::begin(kCombiningClass), end, ch,
-      [](char32_t value, const CombiningClassRange& range) { return value < range.first; });
-  if (it == std::begin(kCombiningClass)) return 0;
+  const CombiningClassRange* it = partition_point(
+      kCombiningClass, [ch](const CombiningClassRange& range) { return range.first <= ch; });
+  if (it == kCombiningClass) return 0;
   --it;
   return ch <= it->last ? it->combining_class : 0;
 }
 
 const Decomposition* find_decomposition(char32_t ch) {
-  const auto* end = std::end(kDecomposition);
-  const auto* it =
-      std::lower_bound(std::begin(kDecomposition), end, ch,
-                       [](const Decomposition& d, char32_t value) { return d.code_point < value; });
+  const Decomposition* end = kDecomposition + sizeof kDecomposition / sizeof kDecomposition[0];
+  const Decomposition* it =
+      partition_point(kDecomposition, [ch](const Decomposition& d) { return d.code_point < ch; });
   return it != end && it->code_point == ch ? it : nullptr;
 }
 
-void decompose(char32_t ch, std::vector<char32_t>& out) {
+void decompose(char32_t ch, Vec<char32_t>& out) {
   if (ch >= kHangulBase && ch < kHangulBase + kSyllableCount) {
     const char32_t index = ch - kHangulBase;
     out.push_back(kLeadBase + index / (kVowelCount * kTrailCount));
@@ -77,7 +89,7 @@ void decompose(char32_t ch, std::vector<char32_t>& out) {
   while (count > 0) {
     const char32_t next = pending[--count];
     const Decomposition* d = find_decomposition(next);
-    if (d == nullptr || count + 2 > std::size(pending)) {
+    if (d == nullptr || count + 2 > sizeof pending / sizeof pending[0]) {
       out.push_back(next);
       continue;
     }
@@ -96,23 +108,19 @@ char32_t compose(char32_t first, char32_t second) {
       second < kTrailBase + kTrailCount) {
     return first + (second - kTrailBase);
   }
-  const auto* end = std::end(kComposition);
-  const auto* it =
-      std::lower_bound(std::begin(kComposition), end, Composition{first, second, 0},
-                       [](const Composition& a, const Composition& b) {
-                         return a.first != b.first ? a.first < b.first : a.second < b.second;
-                       });
+  const Composition* end = kComposition + sizeof kComposition / sizeof kComposition[0];
+  const Composition* it = partition_point(kComposition, [first, second](const Composition& c) {
+    return c.first != first ? c.first < first : c.second < second;
+  });
   return it != end && it->first == first && it->second == second ? it->composite : 0;
 }
 
 template <std::size_t N>
 bool in_table(const CodePointRange (&table)[N], char32_t ch) {
-  const CodePointRange* end = std::end(table);
-  const CodePointRange* it = std::upper_bound(
-      std::begin(table), end, ch,
-      [](char32_t value, const CodePointRange& range) { return value < range.first; });
-  if (it == std::begin(table)) return false;
-  return ch <= std::prev(it)->last;
+  const CodePointRange* it =
+      partition_point(table, [ch](const CodePointRange& range) { return range.first <= ch; });
+  if (it == table) return false;
+  return ch <= it[-1].last;
 }
 
 }  // namespace
@@ -140,8 +148,8 @@ bool is_grapheme_extend(char32_t ch) {
   return in_table(kGraphemeExtend, ch);
 }
 
-std::optional<DecodedChar> decode_utf8(std::string_view text, std::size_t offset) {
-  if (offset >= text.size()) return std::nullopt;
+Optional<DecodedChar> decode_utf8(Str text, std::size_t offset) {
+  if (offset >= text.size()) return none;
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[offset + i]); };
   const std::uint8_t lead = byte(0);
   if (lead < 0x80) return DecodedChar{lead, 1};
@@ -161,30 +169,29 @@ std::optional<DecodedChar> decode_utf8(std::string_view text, std::size_t offset
     value = lead & 0x07;
     minimum = 0x10000;
   } else {
-    return std::nullopt;
+    return none;
   }
-  if (text.size() - offset < length) return std::nullopt;
+  if (text.size() - offset < length) return none;
   for (std::size_t i = 1; i < length; ++i) {
     const std::uint8_t next = byte(i);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
+    if ((next & 0xC0) != 0x80) return none;
     value = (value << 6) | (next & 0x3F);
   }
   if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return std::nullopt;
+    return none;
   }
   return DecodedChar{value, length};
 }
 
-std::string to_nfc(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return std::string(text);
-  }
-  std::vector<char32_t> chars;
+String to_nfc(Str text) {
+  bool ascii = true;
+  for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return String(text);
+  Vec<char32_t> chars;
   std::size_t offset = 0;
   while (offset < text.size()) {
-    const std::optional<DecodedChar> c = decode_utf8(text, offset);
-    if (!c) return std::string(text);
+    const Optional<DecodedChar> c = decode_utf8(text, offset);
+    if (!c) return String(text);
     decompose(c->code_point, chars);
     offset += c->length;
   }
@@ -194,10 +201,10 @@ std::string to_nfc(std::string_view text) {
       const std::uint8_t before = combining_class(chars[j - 1]);
       const std::uint8_t after = combining_class(chars[j]);
       if (after == 0 || before <= after) break;
-      std::swap(chars[j - 1], chars[j]);
+      morv::swap(chars[j - 1], chars[j]);
     }
   }
-  std::vector<char32_t> composed;
+  Vec<char32_t> composed;
   composed.reserve(chars.size());
   std::size_t starter = 0;
   bool have_starter = false;
@@ -221,13 +228,13 @@ std::string to_nfc(std::string_view text) {
     last_class = cls;
     composed.push_back(ch);
   }
-  std::string out;
+  String out;
   out.reserve(text.size());
   for (const char32_t ch : composed) append_utf8(out, ch);
   return out;
 }
 
-void append_utf8(std::string& out, char32_t ch) {
+void append_utf8(String& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);
   } else if (ch < 0x800) {

@@ -3,9 +3,9 @@
 // Unicode character properties and UTF-8 decoding, as the Rust lexer and `escape_debug` see them.
 
 #include <cstddef>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "support/text.hpp"
+#include "support/optional.hpp"
+
 
 namespace morv::tokens {
 
@@ -23,12 +23,12 @@ struct DecodedChar {
 // Decodes the character starting at `offset`; nothing when the bytes there are not well-formed
 // UTF-8 (overlong forms, surrogates and code points past U+10FFFF included) or `offset` is at
 // or past the end.
-std::optional<DecodedChar> decode_utf8(std::string_view text, std::size_t offset);
+Optional<DecodedChar> decode_utf8(Str text, std::size_t offset);
 
-void append_utf8(std::string& out, char32_t ch);
+void append_utf8(String& out, char32_t ch);
 
 // `text` in Normalization Form C, as rustc stores identifiers; text that is not valid UTF-8
 // comes back unchanged.
-std::string to_nfc(std::string_view text);
+String to_nfc(Str text);
 
 }  // namespace morv::tokens

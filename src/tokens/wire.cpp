@@ -1,9 +1,8 @@
 #include "tokens/wire.hpp"
 
-#include <algorithm>
+#include "support/text.hpp"
+
 #include <cstring>
-#include <string_view>
-#include <utility>
 
 namespace morv::tokens {
 
@@ -39,16 +38,16 @@ class Writer {
     *room(1) = b;
     ++used_;
   }
-  void text(std::string_view s) {
+  void text(Str s) {
     std::uint8_t* p = room(4 + s.size());
     put_u32(p, static_cast<std::uint32_t>(s.size()));
     if (!s.empty()) std::memcpy(p + 4, s.data(), s.size());
     used_ += 4 + s.size();
   }
 
-  std::vector<std::uint8_t> take() && {
+  Vec<std::uint8_t> take() && {
     out_.resize(used_);
-    return std::move(out_);
+    return morv::move(out_);
   }
 
  private:
@@ -56,24 +55,24 @@ class Writer {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
   }
   std::uint8_t* room(std::size_t n) {
-    if (out_.size() - used_ < n) out_.resize(std::max(2 * out_.size(), used_ + n));
+    if (out_.size() - used_ < n) out_.resize(2 * out_.size() > used_ + n ? 2 * out_.size() : used_ + n);
     return out_.data() + used_;
   }
 
   bool with_span_origin_;
-  std::vector<std::uint8_t> out_;
+  Vec<std::uint8_t> out_;
   std::size_t used_ = 0;
 };
 
 // Depth-first over the stream with an explicit stack, so that deep nesting costs heap, not
 // stack.
-std::vector<std::uint8_t> encode(const TokenStream& stream, bool input) {
+Vec<std::uint8_t> encode(const TokenStream& stream, bool input) {
   Writer w(input);
   struct Frame {
     const TokenStream* stream;
     std::size_t next;
   };
-  std::vector<Frame> stack{{&stream, 0}};
+  Vec<Frame> stack{{&stream, 0}};
   while (!stack.empty()) {
     Frame& frame = stack.back();
     if (frame.next == frame.stream->size()) {
@@ -117,12 +116,12 @@ std::vector<std::uint8_t> encode(const TokenStream& stream, bool input) {
       }
     }
   }
-  return std::move(w).take();
+  return morv::move(w).take();
 }
 
 class Reader {
  public:
-  explicit Reader(std::span<const std::uint8_t> buffer) : buffer_(buffer) {}
+  explicit Reader(ByteView buffer) : buffer_(buffer) {}
 
   bool at_end() const { return pos_ == buffer_.size(); }
   std::size_t position() const { return pos_; }
@@ -138,10 +137,10 @@ class Reader {
     for (int i = 0; i < 4; ++i) out |= static_cast<std::uint32_t>(buffer_[pos_++]) << (8 * i);
     return true;
   }
-  bool text(std::string& out) {
+  bool text(String& out) {
     std::uint32_t length = 0;
     if (!u32(length) || buffer_.size() - pos_ < length) return false;
-    out.assign(reinterpret_cast<const char*>(buffer_.data() + pos_), length);
+    out = String(reinterpret_cast<const char*>(buffer_.data() + pos_), length);
     pos_ += length;
     return true;
   }
@@ -156,25 +155,25 @@ class Reader {
   bool positions_unknown() const { return positions_unknown_; }
 
  private:
-  std::span<const std::uint8_t> buffer_;
+  ByteView buffer_;
   std::size_t pos_ = 0;
   bool positions_unknown_ = false;
 };
 
-WireError malformed(std::string_view what, std::size_t position) {
-  return WireError{"malformed token buffer: " + std::string(what) + " at byte " +
-                   std::to_string(position)};
+WireError malformed(Str what, std::size_t position) {
+  return WireError{"malformed token buffer: " + String(what) + " at byte " +
+                   decimal(position)};
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> encode_input(const TokenStream& stream) { return encode(stream, true); }
+Vec<std::uint8_t> encode_input(const TokenStream& stream) { return encode(stream, true); }
 
-std::vector<std::uint8_t> encode_output(const TokenStream& stream) {
+Vec<std::uint8_t> encode_output(const TokenStream& stream) {
   return encode(stream, false);
 }
 
-Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer,
+Result<TokenStream, WireError> decode_input(ByteView buffer,
                                             bool* positions_unknown) {
   struct Frame {
     Delimiter delimiter;
@@ -182,7 +181,7 @@ Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer
     TokenStream stream;
   };
   // The bottom frame is the whole stream; its delimiter and span are unused.
-  std::vector<Frame> stack;
+  Vec<Frame> stack;
   stack.push_back({Delimiter::None, Span::call_site(), TokenStream()});
   Reader r(buffer);
   while (!r.at_end()) {
@@ -193,13 +192,13 @@ Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer
     switch (tag) {
       case tag_ident:
       case tag_literal: {
-        std::string text;
+        String text;
         if (!r.span(span) || !r.text(text)) return malformed("truncated or bad token", start);
         if (text.empty()) return malformed("empty token text", start);
         if (tag == tag_ident) {
-          stack.back().stream.push(Ident(std::move(text), span));
+          stack.back().stream.push(Ident(morv::move(text), span));
         } else {
-          stack.back().stream.push(Literal::from_text(std::move(text), span));
+          stack.back().stream.push(Literal::from_text(morv::move(text), span));
         }
         break;
       }
@@ -225,9 +224,9 @@ Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer
       }
       case tag_close: {
         if (stack.size() == 1) return malformed("a group closes that never opened", start);
-        Frame inner = std::move(stack.back());
+        Frame inner = morv::move(stack.back());
         stack.pop_back();
-        stack.back().stream.push(Group(inner.delimiter, std::move(inner.stream), inner.span));
+        stack.back().stream.push(Group(inner.delimiter, morv::move(inner.stream), inner.span));
         break;
       }
       default:
@@ -236,7 +235,7 @@ Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer
   }
   if (stack.size() != 1) return malformed("a group is not closed", r.position());
   if (positions_unknown != nullptr) *positions_unknown = r.positions_unknown();
-  return std::move(stack.back().stream);
+  return morv::move(stack.back().stream);
 }
 
 }  // namespace morv::tokens

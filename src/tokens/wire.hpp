@@ -23,17 +23,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
-#include <string>
-#include <vector>
 
+#include "support/text.hpp"
+#include "support/bytes.hpp"
 #include "support/result.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv::tokens {
 
 struct WireError {
-  std::string message;
+  String message;
 };
 
 // The stream the bridge sent. Every malformation (truncation, an unknown record, unbalanced
@@ -42,16 +41,16 @@ struct WireError {
 // what refuses input nested too deeply, with the message the user should see. A span whose
 // position was not looked up counts as having one; `*positions_unknown`, when given, tells
 // whether any such span was met.
-Result<TokenStream, WireError> decode_input(std::span<const std::uint8_t> buffer,
+Result<TokenStream, WireError> decode_input(ByteView buffer,
                                             bool* positions_unknown = nullptr);
 
 // The bridge's side of the input, for tests and tools that drive the core as rustc would.
 // Spans keep their index and whether they have a source position; a string-valued literal
 // goes as its text.
-std::vector<std::uint8_t> encode_input(const TokenStream& stream);
+Vec<std::uint8_t> encode_input(const TokenStream& stream);
 
 // The stream handed back to the bridge; a string-valued literal goes as its value ('S').
 // Spans go as their index.
-std::vector<std::uint8_t> encode_output(const TokenStream& stream);
+Vec<std::uint8_t> encode_output(const TokenStream& stream);
 
 }  // namespace morv::tokens

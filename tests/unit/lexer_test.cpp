@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/text_output.hpp"
 #include "tokens/dump.hpp"
 #include "tokens/unicode.hpp"
 
@@ -435,7 +436,7 @@ TEST(Unicode, DecodeRejectsMalformedUtf8) {
     EXPECT_FALSE(decode_utf8(bad, 0).has_value()) << bad;
   }
   EXPECT_FALSE(decode_utf8("a", 1).has_value());
-  std::string out;
+  morv::String out;
   append_utf8(out, U'\U0001F600');
   append_utf8(out, U'\u00E9');
   EXPECT_EQ(out, "\xf0\x9f\x98\x80\xc3\xa9");

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/text_output.hpp"
 #include "tokens/escape.hpp"
 #include "tokens/lexer.hpp"
 
@@ -205,9 +206,9 @@ TEST(Printer, LaysOutStreamsAsRustcDoes) {
 Punct punct(char ch, bool joint) {
   return Punct(ch, joint ? Spacing::Joint : Spacing::Alone, Span::call_site());
 }
-Ident ident(std::string_view text) { return Ident(std::string(text), Span::call_site()); }
+Ident ident(std::string_view text) { return Ident(morv::String(text), Span::call_site()); }
 Literal literal(std::string_view text) {
-  return Literal::from_text(std::string(text), Span::call_site());
+  return Literal::from_text(morv::String(text), Span::call_site());
 }
 Group group(Delimiter delimiter, std::vector<TokenTree> trees) {
   TokenStream stream;

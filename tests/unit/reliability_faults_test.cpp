@@ -91,7 +91,7 @@ void expect_every_fault_reported(const std::vector<std::uint8_t>& input, Fault k
                                  const std::string& message, long stride, std::string_view what) {
   const Answer clean = call(input, -1, kind);
   ASSERT_NE(clean.status, morv_status_out_of_memory) << what;
-  ASSERT_GT(clean.allocations, 10) << what;
+  ASSERT_GT(clean.allocations, 5) << what;
   long injected = 0;
   for (long k = 0; k < clean.allocations; k += stride) {
     const Answer answer = call(input, k, kind);

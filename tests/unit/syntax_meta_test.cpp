@@ -28,7 +28,7 @@ Attribute attribute_of(const std::string& attr) {
 }
 
 std::string read(const std::string& attr) {
-  std::optional<MetaItem> item = read_meta_item(attribute_of(attr));
+  morv::Optional<MetaItem> item = read_meta_item(attribute_of(attr));
   return item ? describe(*item) : "nothing";
 }
 
@@ -109,7 +109,7 @@ TEST(SyntaxMeta, InvisibleGroupsAreLookedThrough) {
 }
 
 TEST(SyntaxMeta, NamesKeepTheirSpansAndNodesPrintBack) {
-  std::optional<MetaItem> list = read_meta_item(attribute_of("#[morv(display = \"x\", 1)]"));
+  morv::Optional<MetaItem> list = read_meta_item(attribute_of("#[morv(display = \"x\", 1)]"));
   ASSERT_TRUE(list);
   EXPECT_EQ(list->name.span().column(), 3u);
   EXPECT_EQ(testing::spaced(to_tokens(*list)), "morv ( display = \"x\" , 1 )");

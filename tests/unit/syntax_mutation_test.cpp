@@ -103,7 +103,7 @@ TEST(SyntaxMutation, BrokenDefinitionsGiveAnErrorOrADefinitionAndNeverCrash) {
       }
       ++parsed;
       for (const Attribute& attr : result.value().attrs) {
-        if (std::optional<MetaItem> item = read_meta_item(attr)) (void)node_span(*item);
+        if (morv::Optional<MetaItem> item = read_meta_item(attr)) (void)node_span(*item);
       }
     }
   }

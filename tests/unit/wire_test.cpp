@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/text_output.hpp"
+
 namespace morv::tokens {
 namespace {
 
@@ -103,12 +105,12 @@ TEST(Wire, OutputLayout) {
                           '(', 2, 0, 0, 0, 0,                                  //
                           'L', 0, 0, 0, 0, 3, 0, 0, 0, '"', 'm', '"', ')',    //
                           'S', 3, 0, 0, 0, 3, 0, 0, 0, 'a', '"', 'b'};        //
-  EXPECT_EQ(encode_output(stream), expected);
+  EXPECT_EQ(Bytes(encode_output(stream)), expected);
   // The bridge's own encoding never has string values: the escaped text goes instead.
   TokenStream value;
   value.push(Literal::string("a\"b", at(3)));
   const Bytes as_input = {'L', 3, 0, 0, 0, 1, 6, 0, 0, 0, '"', 'a', '\\', '"', 'b', '"'};
-  EXPECT_EQ(encode_input(value), as_input);
+  EXPECT_EQ(Bytes(encode_input(value)), as_input);
 }
 
 // A position the bridge did not look up (2) counts as one, and the decoder says it met one.
@@ -192,13 +194,14 @@ TEST(Wire, AnyNestingDepthDecodes) {
     const Bytes buffer = nested(depth);
     auto decoded = decode_input(buffer);
     ASSERT_TRUE(decoded.ok()) << depth;
-    EXPECT_EQ(encode_input(decoded.value()), buffer) << depth;
+    EXPECT_EQ(Bytes(encode_input(decoded.value())), buffer) << depth;
   }
   Bytes unclosed = nested(100'000);
   unclosed.pop_back();
   auto refused = decode_input(unclosed);
   ASSERT_FALSE(refused.ok());
-  EXPECT_EQ(refused.error().message.rfind("malformed token buffer: a group is not closed", 0), 0u);
+  EXPECT_TRUE(refused.error().message.starts_with("malformed token buffer: a group is not closed"))
+      << refused.error().message;
 }
 
 }  // namespace

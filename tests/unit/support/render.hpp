@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/text_output.hpp"
 #include "tokens/token_stream.hpp"
 
 namespace morv::testing {

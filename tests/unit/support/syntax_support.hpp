@@ -55,7 +55,7 @@ inline syntax::TypeDefinition parse_or_fail(std::string_view source) {
                                   {},
                                   {},
                                   {},
-                                  std::nullopt};
+                                  morv::none};
   }
   return std::move(parsed).value();
 }
