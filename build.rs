@@ -1,12 +1,10 @@
 //! Builds the C++ core into one static library, linked into the proc macro together with the
 //! C++ standard library.
 //!
-//! The core's sources are compiled as a few combined translation units, one per job at most,
-//! each including a balanced share of the `.cpp` files: every translation unit of the core
-//! spends most of its time on the same standard headers, so combining them cuts the work of a
-//! clean build several times over. A combined unit that fails (two files defining the same
-//! internal name, say) is compiled again file by file, so the result never depends on it.
-//! The lexer, the token dump and the printer serve the tools and tests only and are left out.
+//! The core's sources are compiled file by file, as many at a time as cargo allows: the core
+//! includes nothing heavy from the standard library, so a file costs about what its own code
+//! does, and the build takes about as long as its largest file. The lexer, the token dump and
+//! the printer serve the tools and tests only and are left out.
 //!
 //! Honours `CXX` (default `c++`), `CXXFLAGS` and `AR` (default `ar`). The core is always built
 //! optimised: proc macros are mostly built in debug profiles, and an unoptimised core would slow
@@ -25,9 +23,6 @@ const LIBRARY: &str = "morv_core";
 /// and streams printed only by the tools and tests, which CMake builds. (A source wrongly listed
 /// here leaves the proc macro with an undefined symbol, `nm -D --undefined-only` shows it.)
 const TOOLS_ONLY: &[&str] = &["tokens/lexer.cpp", "tokens/dump.cpp", "tokens/printer.cpp"];
-
-/// More combined units than this buy little time and cost a parse of the headers each.
-const MAX_UNITS: usize = 8;
 
 fn main() {
     let manifest_dir =
@@ -162,8 +157,7 @@ fn jobs() -> usize {
         .max(1)
 }
 
-/// A source below `src/`, by its path relative to `src/` with `/` between the parts, which is
-/// also how a combined unit includes it.
+/// A source below `src/`, by its path relative to `src/` with `/` between the parts.
 struct Source {
     relative: String,
     size: u64,
@@ -207,7 +201,8 @@ struct Job {
     log: PathBuf,
 }
 
-/// Runs the jobs, at most `jobs` at a time; gives for each whether it succeeded.
+/// Runs the jobs, at most `jobs` at a time, each started as soon as a place is free; gives for
+/// each whether it succeeded.
 fn run_jobs(compiler: &Compiler, jobs: &[Job]) -> Vec<bool> {
     let mut results = vec![false; jobs.len()];
     let mut running: Vec<(usize, Child)> = Vec::new();
@@ -239,9 +234,27 @@ fn run_jobs(compiler: &Compiler, jobs: &[Job]) -> Vec<bool> {
             next += 1;
             continue;
         }
-        // The oldest job is waited for first: they take about as long as each other.
-        let (index, mut child) = running.remove(0);
-        results[index] = child.wait().map_or(false, |status| status.success());
+        let mut finished = None;
+        for (place, (index, child)) in running.iter_mut().enumerate() {
+            match child.try_wait() {
+                Ok(Some(status)) => {
+                    results[*index] = status.success();
+                    finished = Some(place);
+                    break;
+                }
+                Ok(None) => {}
+                Err(_) => {
+                    finished = Some(place);
+                    break;
+                }
+            }
+        }
+        match finished {
+            Some(place) => {
+                running.swap_remove(place);
+            }
+            None => std::thread::sleep(std::time::Duration::from_millis(2)),
+        }
     }
     results
 }
@@ -249,33 +262,8 @@ fn run_jobs(compiler: &Compiler, jobs: &[Job]) -> Vec<bool> {
 const COMPILER_HINT: &str = "morv_derive builds its core with a C++20 compiler (g++ 10 or clang \
                              14 or newer); install one or point the CXX environment variable at it";
 
-/// Splits the sources into balanced combined units, largest first into the lightest unit.
-fn plan_units(sources: &[Source], count: usize) -> Vec<Vec<&Source>> {
-    let mut by_size: Vec<&Source> = sources.iter().collect();
-    by_size.sort_by(|a, b| {
-        b.size
-            .cmp(&a.size)
-            .then_with(|| a.relative.cmp(&b.relative))
-    });
-    let mut units: Vec<(u64, Vec<&Source>)> = (0..count).map(|_| (0, Vec::new())).collect();
-    for source in by_size {
-        let lightest = units
-            .iter_mut()
-            .min_by_key(|unit| unit.0)
-            .expect("at least one unit");
-        lightest.0 += source.size;
-        lightest.1.push(source);
-    }
-    units
-        .into_iter()
-        .map(|(_, mut unit)| {
-            unit.sort_by(|a, b| a.relative.cmp(&b.relative));
-            unit
-        })
-        .filter(|unit| !unit.is_empty())
-        .collect()
-}
-
+/// Compiles every source into its own object, the largest first so that no long compile starts
+/// last; gives the objects.
 fn compile_all(
     compiler: &Compiler,
     src: &Path,
@@ -283,60 +271,38 @@ fn compile_all(
     out_dir: &Path,
 ) -> Vec<PathBuf> {
     let dir = out_dir.join("core");
-    // Objects of an earlier, differently split build must not end up in the archive.
+    // Objects of an earlier build whose source is gone must not end up in the archive.
     let _ = fs::remove_dir_all(&dir);
     fs::create_dir_all(&dir)
         .unwrap_or_else(|e| fail(&format!("cannot create {}: {}", dir.display(), e)));
 
-    let units = plan_units(sources, compiler.jobs.min(MAX_UNITS).min(sources.len()));
-    let mut jobs = Vec::new();
-    for (i, unit) in units.iter().enumerate() {
-        let mut text = String::from("// Generated by build.rs: one combined unit of the core.\n");
-        for source in unit {
-            text.push_str(&format!("#include \"{}\"\n", source.relative));
-        }
-        let source = dir.join(format!("unit-{}.cpp", i));
-        fs::write(&source, text)
-            .unwrap_or_else(|e| fail(&format!("cannot write {}: {}", source.display(), e)));
-        jobs.push(Job {
-            object: source.with_extension("o"),
-            log: source.with_extension("log"),
-            source,
-        });
-    }
-    let results = run_jobs(compiler, &jobs);
-
-    let mut objects = Vec::new();
-    let mut retry = Vec::new();
-    for ((unit, job), ok) in units.iter().zip(&jobs).zip(results) {
-        if ok {
-            objects.push(job.object.clone());
-            continue;
-        }
-        for source in unit {
+    let mut by_size: Vec<&Source> = sources.iter().collect();
+    by_size.sort_by(|a, b| {
+        b.size
+            .cmp(&a.size)
+            .then_with(|| a.relative.cmp(&b.relative))
+    });
+    let jobs: Vec<Job> = by_size
+        .iter()
+        .map(|source| {
             let name: String = source
                 .relative
                 .chars()
                 .map(|c| if c == '/' { '-' } else { c })
                 .collect();
             let object = dir.join(&name).with_extension("o");
-            retry.push(Job {
+            Job {
                 source: src.join(&source.relative),
                 log: object.with_extension("log"),
                 object,
-            });
-        }
-    }
-    if retry.is_empty() {
-        return objects;
-    }
+            }
+        })
+        .collect();
+    let results = run_jobs(compiler, &jobs);
 
-    let results = run_jobs(compiler, &retry);
     let mut failures = Vec::new();
-    for (job, ok) in retry.iter().zip(results) {
-        if ok {
-            objects.push(job.object.clone());
-        } else {
+    for (job, ok) in jobs.iter().zip(&results) {
+        if !ok {
             let printed = fs::read_to_string(&job.log).unwrap_or_default();
             failures.push(format!("{}:\n{}", job.source.display(), printed.trim_end()));
         }
@@ -348,7 +314,7 @@ fn compile_all(
             failures.join("\n")
         ));
     }
-    objects
+    jobs.into_iter().map(|job| job.object).collect()
 }
 
 /// Once the core failed to compile: a compiler that lacks C++20 is told as such rather than as

@@ -137,25 +137,10 @@ class TokenTree {
   TokenTree(Literal literal) : kind_(TokenKind::Literal) {
     ::new (&literal_) Literal(morv::move(literal));
   }
-  TokenTree(const TokenTree& other) : kind_(other.kind_) { make_from(other); }
-  TokenTree(TokenTree&& other) noexcept : kind_(other.kind_) { make_from(morv::move(other)); }
-  TokenTree& operator=(const TokenTree& other) {
-    if (this != &other) {
-      TokenTree copy(other);
-      destroy();
-      kind_ = copy.kind_;
-      make_from(morv::move(copy));
-    }
-    return *this;
-  }
-  TokenTree& operator=(TokenTree&& other) noexcept {
-    if (this != &other) {
-      destroy();
-      kind_ = other.kind_;
-      make_from(morv::move(other));
-    }
-    return *this;
-  }
+  TokenTree(const TokenTree& other);
+  TokenTree(TokenTree&& other) noexcept;
+  TokenTree& operator=(const TokenTree& other);
+  TokenTree& operator=(TokenTree&& other) noexcept;
   ~TokenTree() { destroy(); }
 
   TokenKind kind() const { return kind_; }
@@ -193,25 +178,13 @@ class TokenTree {
  private:
   friend class TokenStream;
 
-  template <class Tree>
-  void make_from(Tree&& other) {
-    switch (kind_) {
-      case TokenKind::Group: ::new (&group_) Group(morv::forward<Tree>(other).group_); return;
-      case TokenKind::Ident: ::new (&ident_) Ident(morv::forward<Tree>(other).ident_); return;
-      case TokenKind::Punct: ::new (&punct_) Punct(other.punct_); return;
-      case TokenKind::Literal:
-        ::new (&literal_) Literal(morv::forward<Tree>(other).literal_);
-        return;
-    }
-  }
+  // Makes this tree, of kind `kind_`, from `other`'s token; and the other way round.
+  void copy_from(const TokenTree& other);
+  void move_from(TokenTree& other) noexcept;
   void destroy() noexcept {
-    switch (kind_) {
-      case TokenKind::Group: group_.~Group(); return;
-      case TokenKind::Ident: ident_.~Ident(); return;
-      case TokenKind::Punct: return;
-      case TokenKind::Literal: literal_.~Literal(); return;
-    }
+    if (kind_ != TokenKind::Punct) destroy_token();
   }
+  void destroy_token() noexcept;
 
   TokenKind kind_;
   union {
@@ -227,25 +200,21 @@ class TokenStream {
   using const_iterator = const TokenTree*;
 
   TokenStream() = default;
-  TokenStream(const TokenStream&) = default;
+  TokenStream(const TokenStream& other);
   TokenStream(TokenStream&&) noexcept = default;
-  TokenStream& operator=(const TokenStream&) = default;
-  TokenStream& operator=(TokenStream&&) noexcept = default;
+  TokenStream& operator=(const TokenStream& other);
+  TokenStream& operator=(TokenStream&& other) noexcept;
   // Takes nested groups apart without recursion, so that deeply nested input cannot exhaust
   // the stack as it is released, and without allocating, since it may run while the
   // failure of an allocation unwinds.
   ~TokenStream();
 
-  // Takes a TokenTree or any one token, made into a tree in place.
-  template <class Token>
-  void push(Token&& token) {
-    // Most streams hold a few tokens: one allocation instead of a doubling from one.
-    if (trees_.capacity() == 0) trees_.reserve(kFirstCapacity);
-    trees_.emplace_back(morv::forward<Token>(token));
-  }
-  void append(const TokenStream& other) { trees_.append(other.trees_); }
-  void append(TokenStream&& other) { trees_.append(morv::move(other.trees_)); }
-  void reserve(std::size_t n) { trees_.reserve(n); }
+  // Takes a TokenTree or any one token, made into a tree.
+  void push(const TokenTree& tree);
+  void push(TokenTree&& tree);
+  void append(const TokenStream& other);
+  void append(TokenStream&& other);
+  void reserve(std::size_t n);
 
  private:
   // The group that `tree` is, when its stream is not empty and nobody else shares it.
@@ -271,16 +240,8 @@ struct SharedStream::Node {
   long count = 1;
 };
 
-inline SharedStream::SharedStream(TokenStream stream) : node_(new Node{morv::move(stream)}) {}
-
 inline SharedStream::SharedStream(const SharedStream& other) noexcept : node_(other.node_) {
   if (node_ != nullptr) __atomic_fetch_add(&node_->count, 1, __ATOMIC_RELAXED);
-}
-
-inline void SharedStream::reset() noexcept {
-  // The last holder must see every other holder's use of the stream done before it frees it.
-  if (node_ != nullptr && __atomic_fetch_sub(&node_->count, 1, __ATOMIC_ACQ_REL) == 1) delete node_;
-  node_ = nullptr;
 }
 
 inline long SharedStream::use_count() const noexcept {
@@ -291,41 +252,5 @@ inline TokenStream& SharedStream::operator*() const { return node_->stream; }
 
 inline Group::Group(Delimiter delimiter, TokenStream stream, Span span)
     : delimiter_(delimiter), stream_(morv::move(stream)), span_(span) {}
-
-inline TokenStream::~TokenStream() {
-  // Trees are released from the back. At an unshared group, this stream swaps its remaining
-  // trees with the group's, and the group, emptied and still last among the remaining trees,
-  // keeps the chain of streams to come back to: no memory beyond what the trees hold.
-  SharedStream resume;
-  for (;;) {
-    while (!trees_.empty()) {
-      Group* group = unshared_group(trees_.back());
-      if (group == nullptr) {
-        trees_.pop_back();
-        continue;
-      }
-      SharedStream inner = morv::move(group->stream_);
-      // The swap moves buffers, so `group` still points at the last of the remaining trees.
-      trees_.swap(inner->trees_);
-      group->stream_ = morv::move(resume);
-      resume = morv::move(inner);
-    }
-    if (!resume) return;
-    SharedStream outer = morv::move(resume);
-    resume = morv::move(outer->trees_.back().group_.stream_);
-    outer->trees_.pop_back();
-    trees_.swap(outer->trees_);
-  }
-}
-
-inline Group* TokenStream::unshared_group(TokenTree& tree) {
-  if (tree.kind_ != TokenKind::Group) return nullptr;
-  Group* group = &tree.group_;
-  if ( !group->stream_ || group->stream_.use_count() != 1 ||
-      group->stream_->trees_.empty()) {
-    return nullptr;
-  }
-  return group;
-}
 
 }  // namespace morv::tokens
