@@ -31,6 +31,16 @@
 
 namespace morv::tokens {
 
+// The record tags.
+namespace wire_tag {
+inline constexpr std::uint8_t ident = 'I';
+inline constexpr std::uint8_t punct = 'P';
+inline constexpr std::uint8_t literal = 'L';
+inline constexpr std::uint8_t string_value = 'S';
+inline constexpr std::uint8_t open = '(';
+inline constexpr std::uint8_t close = ')';
+}  // namespace wire_tag
+
 struct WireError {
   String message;
 };
