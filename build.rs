@@ -63,7 +63,6 @@ fn main() {
 
     let mut sources = Vec::new();
     collect_sources(&src, &src, &mut sources);
-    sources.sort_by(|a, b| a.relative.cmp(&b.relative));
     if sources.is_empty() {
         fail(&format!("no C++ sources found under {}", src.display()));
     }
@@ -277,11 +276,9 @@ fn compile_all(
         .unwrap_or_else(|e| fail(&format!("cannot create {}: {}", dir.display(), e)));
 
     let mut by_size: Vec<&Source> = sources.iter().collect();
-    by_size.sort_by(|a, b| {
-        b.size
-            .cmp(&a.size)
-            .then_with(|| a.relative.cmp(&b.relative))
-    });
+    // An unstable sort of a plain key: a stable sort by a closure costs the build script a
+    // noticeable share of its own compile time, which every clean build waits for.
+    by_size.sort_unstable_by_key(|s| (std::cmp::Reverse(s.size), s.relative.clone()));
     let jobs: Vec<Job> = by_size
         .iter()
         .map(|source| {
