@@ -215,32 +215,11 @@ class String {
     return *this;
   }
 
-  friend String operator+(Str a, Str b) {
-    String out;
-    out.reserve(a.size() + b.size());
-    out.append(a);
-    out.append(b);
-    return out;
-  }
   // A chain `a + b + c` appends to the text the first `+` made.
   template <class Text, class = typename EnableIf<IsSame<Text, String>::value>::Type>
   friend String operator+(Text&& a, Str b) {
     a.append(b);
     return morv::move(a);
-  }
-  friend String operator+(char c, Str b) {
-    String out;
-    out.reserve(1 + b.size());
-    out.push_back(c);
-    out.append(b);
-    return out;
-  }
-  friend String operator+(Str a, char c) {
-    String out;
-    out.reserve(a.size() + 1);
-    out.append(a);
-    out.push_back(c);
-    return out;
   }
   template <class Text, class = typename EnableIf<IsSame<Text, String>::value>::Type>
   friend String operator+(Text&& a, char c) {
@@ -312,6 +291,30 @@ class String {
     char local_[kLocal + 1];
   };
 };
+
+inline String operator+(Str a, Str b) {
+  String out;
+  out.reserve(a.size() + b.size());
+  out.append(a);
+  out.append(b);
+  return out;
+}
+
+inline String operator+(char c, Str b) {
+  String out;
+  out.reserve(1 + b.size());
+  out.push_back(c);
+  out.append(b);
+  return out;
+}
+
+inline String operator+(Str a, char c) {
+  String out;
+  out.reserve(a.size() + 1);
+  out.append(a);
+  out.push_back(c);
+  return out;
+}
 
 // The decimal digits of `value`.
 String decimal(std::uint64_t value);

@@ -96,7 +96,8 @@ String debug_quoted(Str message) {
 }
 
 Literal Literal::string(Str value, Span span) {
-  return Literal('"' + escape_string_literal(value) + '"', span, true, String(value));
+  String text = '"' + escape_string_literal(value) + '"';
+  return Literal(morv::move(text), span, new String(value));
 }
 
 }  // namespace morv::tokens

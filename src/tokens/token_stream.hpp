@@ -57,27 +57,47 @@ class Punct {
 class Literal {
  public:
   static Literal from_text(String text, Span span) {
-    return Literal(morv::move(text), span, false, String());
+    return Literal(morv::move(text), span, nullptr);
   }
   // Defined with the printer, which owns the escaping rules.
   static Literal string(Str value, Span span);
 
+  Literal(const Literal& other)
+      : text_(other.text_), span_(other.span_),
+        value_(other.value_ != nullptr ? new String(*other.value_) : nullptr) {}
+  Literal(Literal&& other) noexcept
+      : text_(morv::move(other.text_)), span_(other.span_),
+        value_(morv::exchange(other.value_, nullptr)) {}
+  Literal& operator=(const Literal& other) {
+    if (this != &other) *this = Literal(other);
+    return *this;
+  }
+  Literal& operator=(Literal&& other) noexcept {
+    if (this != &other) {
+      text_ = morv::move(other.text_);
+      span_ = other.span_;
+      delete value_;
+      value_ = morv::exchange(other.value_, nullptr);
+    }
+    return *this;
+  }
+  ~Literal() { delete value_; }
+
   const String& text() const { return text_; }
   Span span() const { return span_; }
   void set_span(Span span) { span_ = span; }
-  bool is_string_value() const { return is_string_value_; }
+  bool is_string_value() const { return value_ != nullptr; }
   // The value a string-valued literal was made from; empty for others.
-  const String& string_value() const { return value_; }
+  Str string_value() const { return value_ != nullptr ? Str(*value_) : Str(); }
 
  private:
-  Literal(String text, Span span, bool is_string_value, String value)
-      : text_(morv::move(text)), span_(span), is_string_value_(is_string_value),
-        value_(morv::move(value)) {}
+  Literal(String text, Span span, String* value) : text_(morv::move(text)), span_(span), value_(value) {}
 
   String text_;
   Span span_;
-  bool is_string_value_;
-  String value_;
+  // Only string-valued literals, a few in every expansion, have a value: kept apart, so that
+  // every token tree is the smaller for it.
+  String* value_;
 };
 
 class TokenStream;
