@@ -91,10 +91,20 @@ class Vec {
     data_[size_].~T();
   }
   void clear() {
-    while (size_ > 0) pop_back();
+    if constexpr (__is_trivial(T)) {
+      size_ = 0;
+    } else {
+      while (size_ > 0) pop_back();
+    }
   }
   // Grows with value-initialised elements, or shrinks.
   void resize(std::size_t n) {
+    if constexpr (__is_trivial(T)) {
+      reserve(n);
+      if (n > size_) std::memset(static_cast<void*>(data_ + size_), 0, (n - size_) * sizeof(T));
+      size_ = n;
+      return;
+    }
     while (size_ > n) pop_back();
     reserve(n);
     while (size_ < n) {
