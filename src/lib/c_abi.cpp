@@ -74,12 +74,6 @@ extern "C" std::int32_t morv_expand(const std::uint8_t* input, std::size_t input
                                                     : morv_status_out_of_memory;
   } catch (const morv::Abort& abort) {
     return abort_with(abort.message, output, output_length);
-  } catch (const morv::InternalError& fault) {
-    try {
-      return abort_with("internal error in morv_derive: " + fault.message, output, output_length);
-    } catch (...) {
-      return abort_with("internal error in morv_derive", output, output_length);
-    }
   } catch (const std::bad_alloc&) {
     return abort_with("morv_derive ran out of memory", output, output_length);
   } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>  // std::exception, which std::bad_alloc derives from
+
 #include "support/text.hpp"
 
 namespace morv {
@@ -12,7 +14,11 @@ struct Abort {
 };
 
 // A fault of the expander itself, such as a malformed token template: never the user's doing.
-struct InternalError {
+// The C ABI reports it as it reports any other standard exception.
+struct InternalError : std::exception {
+  explicit InternalError(String text) : message(morv::move(text)) {}
+  const char* what() const noexcept override { return message.c_str(); }
+
   String message;
 };
 

@@ -194,10 +194,10 @@ class String {
     if (count == 0) return *this;
     if (capacity() - size_ < count) {
       // `data` may lie in this text: it stays valid until the old buffer is freed.
-      char* fresh = allocate(grown(size_ + count));
+      const std::size_t capacity = grown(size_ + count);
+      char* fresh = allocate(capacity);
       std::memcpy(fresh, data_, size_);
       std::memcpy(fresh + size_, data, count);
-      std::size_t capacity = grown(size_ + count);
       release_keep_size();
       data_ = fresh;
       heap_capacity_ = capacity;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "lib/arms.hpp"
 #include "lib/expand.hpp"
@@ -260,6 +261,25 @@ TEST(Aborts, Messages) {
             "Failed to parse input to `#[derive(Morv)]`: Error(\"unexpected token\")");
   EXPECT_EQ(abort_message("fn f() {}").rfind("Failed to parse input to `#[derive(Morv)]`: Error(\"", 0),
             0u);
+}
+
+// A malformed template is the expander's own fault: a standard exception, which the C ABI
+// reports as an internal error, never the user's.
+TEST(TokenTemplates, MalformedOnesAreInternalErrors) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"( a", "token template has an unclosed bracket"},
+      {"a ]", "token template has an unbalanced bracket"},
+      {"\"open", "token template has an open string"},
+      {"#missing", "token template names an unknown stream: missing"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      quote::quote(tokens::Span::call_site(), text);
+      ADD_FAILURE() << text;
+    } catch (const std::exception& e) {
+      EXPECT_STREQ(e.what(), message) << text;
+    }
+  }
 }
 
 }  // namespace
